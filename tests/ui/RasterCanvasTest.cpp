@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "ui/RasterCanvas.h"
+
+namespace {
+
+using ui::FillStyle;
+using ui::RasterCanvas;
+using ui::Rgb;
+
+QRgb rgb(Rgb c) { return qRgb(c.red, c.green, c.blue); }
+QRgb at(const RasterCanvas& canvas, int x, int y) {
+  return canvas.image().pixel(x, y) | 0xff000000u;
+}
+
+// Bounding box of the pixels that differ from `ground`.
+QRect extentOf(const RasterCanvas& canvas, QRgb ground) {
+  QRect box;
+  for (int y = 0; y < canvas.height(); ++y)
+    for (int x = 0; x < canvas.width(); ++x)
+      if (at(canvas, x, y) != ground) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kBlue{0, 0, 255};
+constexpr QRgb kWhite = 0xffffffffu;
+
+TEST(RasterCanvas, StartsWhiteWithoutFillAndBlackFillColour) {
+  RasterCanvas canvas(40, 30);
+  EXPECT_EQ(canvas.fillStyle(), FillStyle::Transparent);
+  EXPECT_EQ(canvas.fillColor(), (Rgb{0, 0, 0}));
+  EXPECT_TRUE(extentOf(canvas, kWhite).isNull());
+}
+
+TEST(RasterCanvas, ScaleMapsCornersToCornersWithYUpwards) {
+  RasterCanvas canvas(100, 50);
+  canvas.Scale(-10, 5, 10, -5);
+  canvas.PSet(-10, 5, kRed);          // top-left
+  canvas.PSet(9.99f, -4.99f, kBlue);  // just inside bottom-right
+  EXPECT_EQ(at(canvas, 0, 0), rgb(kRed));
+  EXPECT_EQ(at(canvas, 99, 49), rgb(kBlue));
+  canvas.PSet(0, 4.5f, kRed);  // near the top, in the middle
+  EXPECT_EQ(at(canvas, 50, 2), rgb(kRed));
+}
+
+TEST(RasterCanvas, FilledBoxOverTheScaleRectClearsEverything) {
+  RasterCanvas canvas(64, 48);
+  canvas.Scale(-13, 10, 13, -10);
+  canvas.Line(-13, -10, 13, 10, kRed);
+  canvas.Circle(0, 0, 3, kBlue);
+  canvas.FilledBox(-13, -10, 13, 10, Rgb{150, 150, 150});
+  EXPECT_TRUE(extentOf(canvas, qRgb(150, 150, 150)).isNull());
+}
+
+TEST(RasterCanvas, FilledBoxIncludesBothCornersInEitherOrder) {
+  RasterCanvas canvas(20, 20);
+  canvas.FilledBox(12, 15, 5, 3, kRed);
+  EXPECT_EQ(extentOf(canvas, kWhite), QRect(QPoint(5, 3), QPoint(12, 15)));
+}
+
+TEST(RasterCanvas, ComponentsOutsideTheRangeAreClamped) {
+  RasterCanvas canvas(4, 4);
+  canvas.PSet(1, 1, Rgb{300, -30, 40000});
+  EXPECT_EQ(at(canvas, 1, 1), qRgb(255, 0, 255));
+}
+
+TEST(RasterCanvas, LineJoinsItsEndPoints) {
+  RasterCanvas canvas(30, 30);
+  canvas.Line(2, 3, 20, 25, kRed);
+  EXPECT_EQ(at(canvas, 2, 3), rgb(kRed));
+  EXPECT_EQ(at(canvas, 20, 25), rgb(kRed));
+  EXPECT_EQ(extentOf(canvas, kWhite), QRect(QPoint(2, 3), QPoint(20, 25)));
+}
+
+TEST(RasterCanvas, LongLinesAreClippedToTheCanvas) {
+  RasterCanvas canvas(50, 50);
+  canvas.Scale(0, 50, 50, 0);
+  canvas.Line(-1e7f, 25, 1e7f, 25, kRed);
+  for (int x = 0; x < 50; ++x) ASSERT_EQ(at(canvas, x, 25), rgb(kRed)) << x;
+  canvas.Line(-1e30f, -1e30f, -2e30f, 5, kBlue);  // wholly outside
+  EXPECT_EQ(extentOf(canvas, kWhite), QRect(0, 25, 50, 1));
+}
+
+TEST(RasterCanvas, NonFiniteCoordinatesDrawNothing) {
+  RasterCanvas canvas(20, 20);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  canvas.Line(nan, 1, 5, 5, kRed);
+  canvas.Line(1, 1, inf, 5, kRed);
+  canvas.PSet(nan, 3, kRed);
+  canvas.Circle(inf, 3, 2, kRed);
+  canvas.Circle(3, 3, nan, kRed);
+  canvas.FilledBox(nan, nan, 3, 3, kRed);
+  EXPECT_TRUE(extentOf(canvas, kWhite).isNull());
+}
+
+TEST(RasterCanvas, CircleRadiusIsInXUnits) {
+  RasterCanvas canvas(200, 100);
+  canvas.Scale(0, 10, 20, 0);  // 10 pixels to an x unit, 10 to a y unit
+  canvas.Circle(10, 5, 3, kRed);
+  const QRect box = extentOf(canvas, kWhite);
+  EXPECT_NEAR(box.width(), 60, 2);
+  EXPECT_NEAR(box.height(), 60, 2);
+}
+
+struct AspectCase {
+  const char* name;
+  float aspect;
+  double width;
+  double height;
+};
+
+TEST(RasterCanvas, AspectShapesTheEllipse) {
+  // Radius 20 pixels: above 1 it is the vertical half-axis, otherwise the horizontal one.
+  const AspectCase cases[] = {
+      {"round", 1.0f, 40, 40},
+      {"twice as tall", 2.0f, 20, 40},
+      {"half as tall", 0.5f, 40, 20},
+  };
+  for (const auto& c : cases) {
+    RasterCanvas canvas(100, 100);
+    canvas.Circle(50, 50, 20, kRed, c.aspect);
+    const QRect box = extentOf(canvas, kWhite);
+    EXPECT_NEAR(box.width(), c.width, 2) << c.name;
+    EXPECT_NEAR(box.height(), c.height, 2) << c.name;
+  }
+}
+
+TEST(RasterCanvas, SolidFillPaintsTheInsideWithinAnOutline) {
+  RasterCanvas canvas(60, 60);
+  canvas.SetFillStyle(FillStyle::Solid);
+  canvas.SetFillColor(Rgb{5, 5, 5});
+  canvas.Circle(30, 30, 10, kRed);
+  EXPECT_EQ(at(canvas, 30, 30), qRgb(5, 5, 5));
+  EXPECT_EQ(at(canvas, 30, 20), rgb(kRed));  // top of the outline
+  EXPECT_EQ(at(canvas, 39, 30), rgb(kRed));  // right of the outline
+  EXPECT_EQ(at(canvas, 30, 42), kWhite);     // outside
+}
+
+TEST(RasterCanvas, HollowCircleLeavesTheInsideUntouched) {
+  RasterCanvas canvas(60, 60);
+  canvas.FilledBox(25, 25, 35, 35, kBlue);
+  canvas.Circle(30, 30, 10, kRed);
+  EXPECT_EQ(at(canvas, 30, 30), rgb(kBlue));
+  EXPECT_EQ(at(canvas, 30, 20), rgb(kRed));
+}
+
+TEST(RasterCanvas, FillSettingsPersistAcrossDrawings) {
+  RasterCanvas canvas(60, 60);
+  canvas.SetFillStyle(FillStyle::Solid);
+  canvas.SetFillColor(kBlue);
+  canvas.FilledBox(0, 0, 59, 59, Rgb{150, 150, 150});  // a box does not change them
+  canvas.Scale(0, 0, 60, 60);
+  canvas.Circle(30, 30, 10, kRed);
+  EXPECT_EQ(canvas.fillStyle(), FillStyle::Solid);
+  EXPECT_EQ(at(canvas, 30, 30), rgb(kBlue));
+}
+
+TEST(RasterCanvas, TinyCircleStillLeavesADot) {
+  RasterCanvas canvas(20, 20);
+  canvas.Circle(10.5f, 10.5f, 0.2f, kRed);
+  EXPECT_EQ(at(canvas, 10, 10), rgb(kRed));
+}
+
+TEST(RasterCanvas, RefreshCallsTheView) {
+  RasterCanvas canvas(4, 4);
+  int refreshed = 0;
+  canvas.Refresh();  // no view yet: nothing happens
+  canvas.setRefreshHandler([&] { ++refreshed; });
+  canvas.Refresh();
+  EXPECT_EQ(refreshed, 1);
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include "ui/Rgb.h"
+
+namespace ui {
+
+enum class FillStyle { Solid = 0, Transparent = 1 };
+
+// The drawing surface every scene paints on. Coordinates are user coordinates set by Scale and are
+// handed over in single precision; the scenes compute in double and convert at the call.
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+
+  // (x1, y1) is the top-left corner of the drawing area, (x2, y2) the bottom-right one.
+  virtual void Scale(float x1, float y1, float x2, float y2) = 0;
+  // A plain line one pixel wide.
+  virtual void Line(float x1, float y1, float x2, float y2, Rgb color) = 0;
+  // The rectangle between two opposite corners, edges included, painted solid in `color`
+  // whatever the fill settings are.
+  virtual void FilledBox(float x1, float y1, float x2, float y2, Rgb color) = 0;
+  // A circle outlined in `color`, its inside painted by the current fill settings. The radius is
+  // in x units. `aspect` is vertical over horizontal half-axis: above 1 the radius is the
+  // vertical half-axis, otherwise the horizontal one.
+  virtual void Circle(float x, float y, float radius, Rgb color,
+                      std::optional<float> aspect = std::nullopt) = 0;
+  virtual void PSet(float x, float y, Rgb color) = 0;
+  // Fill settings stay until changed; a new canvas fills nothing and has a black fill colour.
+  virtual void SetFillStyle(FillStyle style) = 0;
+  virtual void SetFillColor(Rgb color) = 0;
+  // Puts what has been drawn on the screen now, even in the middle of a long handler.
+  virtual void Refresh() {}
+};
+
+}  // namespace ui

@@ -1,0 +1,31 @@
+#include "ui/CanvasView.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace ui {
+
+CanvasView::CanvasView(int width, int height, QWidget* parent)
+    : QWidget(parent), canvas_(width, height) {
+  setFixedSize(width, height);
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
+  // Drawing from inside a long handler must reach the screen at once.
+  canvas_.setRefreshHandler([this] { repaint(); });
+}
+
+void CanvasView::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.drawImage(event->rect(), canvas_.image(), event->rect());
+  // The thin border every picture box has, drawn over the edge pixels of the image.
+  painter.setPen(QColor(105, 105, 105));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void CanvasView::mouseMoveEvent(QMouseEvent* event) {
+  if (onMove_) onMove_();
+  event->accept();
+}
+
+}  // namespace ui

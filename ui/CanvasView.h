@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "ui/RasterCanvas.h"
+
+namespace ui {
+
+// Shows a RasterCanvas and reports every pointer movement over the part of it that no sibling
+// covers. The drawing survives being covered, because the image is the canvas itself.
+class CanvasView final : public QWidget {
+ public:
+  CanvasView(int width, int height, QWidget* parent = nullptr);
+
+  RasterCanvas& canvas() { return canvas_; }
+  void setMouseMoveHandler(std::function<void()> handler) { onMove_ = std::move(handler); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  RasterCanvas canvas_;
+  std::function<void()> onMove_;
+};
+
+}  // namespace ui

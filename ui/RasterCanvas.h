@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QImage>
+#include <functional>
+
+#include "ui/Canvas.h"
+
+namespace ui {
+
+// A canvas that keeps its drawing in an image. Primitives write straight into the scan lines: a
+// QPainter per small circle would cost several times the whole budget of a redraw.
+class RasterCanvas final : public Canvas {
+ public:
+  RasterCanvas(int width, int height);
+
+  const QImage& image() const { return image_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  // Called by Refresh; the view that shows the canvas repaints itself there.
+  void setRefreshHandler(std::function<void()> handler) { refresh_ = std::move(handler); }
+
+  void Scale(float x1, float y1, float x2, float y2) override;
+  void Line(float x1, float y1, float x2, float y2, Rgb color) override;
+  void FilledBox(float x1, float y1, float x2, float y2, Rgb color) override;
+  void Circle(float x, float y, float radius, Rgb color,
+              std::optional<float> aspect = std::nullopt) override;
+  void PSet(float x, float y, Rgb color) override;
+  void SetFillStyle(FillStyle style) override { fillStyle_ = style; }
+  void SetFillColor(Rgb color) override { fillColor_ = color; }
+  void Refresh() override;
+
+  FillStyle fillStyle() const { return fillStyle_; }
+  Rgb fillColor() const { return fillColor_; }
+
+ private:
+  double toPixelX(float x) const { return (static_cast<double>(x) - originX_) * scaleX_; }
+  double toPixelY(float y) const { return (static_cast<double>(y) - originY_) * scaleY_; }
+  void setPixel(int x, int y, unsigned rgb);
+  unsigned* row(int y) { return reinterpret_cast<unsigned*>(bits_ + y * stride_); }
+
+  QImage image_;
+  // Taken once: QImage::scanLine() checks for sharing on every call, which costs more than a dot.
+  // The image is only ever lent out as a const reference, so it is never shared.
+  uchar* bits_ = nullptr;
+  qsizetype stride_ = 0;
+  int width_ = 0;  // QImage's own accessors are calls into the library
+  int height_ = 0;
+  // pixel = (user - origin) * scale; the default maps one unit to one pixel from the top-left.
+  double originX_ = 0.0;
+  double originY_ = 0.0;
+  double scaleX_ = 1.0;
+  double scaleY_ = 1.0;
+  FillStyle fillStyle_ = FillStyle::Transparent;
+  Rgb fillColor_{0, 0, 0};
+  std::function<void()> refresh_;
+};
+
+}  // namespace ui
