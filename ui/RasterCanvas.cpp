@@ -4,9 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#endif
 
 namespace ui {
 namespace {
@@ -20,21 +17,43 @@ unsigned packed(Rgb c) {
 // Pixel index of a continuous pixel coordinate, clamped before the conversion so that any float a
 // scene hands over (far off the canvas, or not finite) stays a defined integer.
 int pixelIndex(double p, int limit) {
-  if (!(p > -2.0)) return -2;  // also NaN
-  if (p > limit + 2.0) return limit + 2;
-  return static_cast<int>(std::floor(p));
+  p = p > -2.0 ? p : -2.0;  // also NaN
+  p = p < limit + 2.0 ? p : limit + 2.0;
+  return static_cast<int>(p + 2.0) - 2;  // truncation is floor once the value is not negative
 }
 
-// Qt's AVX2 routines can leave the upper halves of the vector registers dirty; plain SSE code run
-// after that pays a transition penalty on every instruction on some processors. Clearing them once
-// after Qt code has run keeps the raster loops at full speed.
-__attribute__((target("avx"))) void clearUpperVectorStateAvx() { _mm256_zeroupper(); }
-
-void clearUpperVectorState() {
-#if defined(__x86_64__) || defined(__i386__)
-  static const bool hasAvx = __builtin_cpu_supports("avx");
-  if (hasAvx) clearUpperVectorStateAvx();
-#endif
+// Calls visit(row, from, to, innerFrom, innerTo) for each pixel row of an ellipse centred at (cx, cy)
+// with half-axes rx, ry in pixels, within rows top..bottom and columns left..right. The outline is the
+// band half a pixel either side of the ellipse: pixels from..to, less the interior innerFrom..innerTo
+// (empty when innerFrom > innerTo), whose centres lie strictly inside the band.
+template <typename Visit>
+void forEachEllipseRow(double cx, double cy, double rx, double ry, int top, int bottom, int left,
+                       int right, Visit visit) {
+  const double outerX = rx + 0.5, outerY = ry + 0.5;
+  const double innerX = rx - 0.5, innerY = ry - 0.5;
+  const bool hasInside = innerX > 0.0 && innerY > 0.0;
+  const double outerScale = 1.0 / (outerY * outerY);
+  const double innerScale = hasInside ? 1.0 / (innerY * innerY) : 0.0;
+  for (int py = top; py <= bottom; ++py) {
+    const double dy = py + 0.5 - cy;
+    const double outerRest = 1.0 - dy * dy * outerScale;
+    if (outerRest < 0.0) continue;
+    const double outerHalf = outerX * std::sqrt(outerRest);
+    const int from = std::max(static_cast<int>(std::ceil(cx - outerHalf - 0.5)), left);
+    const int to = std::min(static_cast<int>(std::floor(cx + outerHalf - 0.5)), right);
+    if (from > to) continue;
+    int innerFrom = to + 1;
+    int innerTo = to;
+    if (hasInside) {
+      const double innerRest = 1.0 - dy * dy * innerScale;
+      if (innerRest > 0.0) {
+        const double innerHalf = innerX * std::sqrt(innerRest);
+        innerFrom = std::max(static_cast<int>(std::floor(cx - innerHalf - 0.5)) + 1, from);
+        innerTo = std::min(static_cast<int>(std::ceil(cx + innerHalf - 0.5)) - 1, to);
+      }
+    }
+    visit(py, from, to, innerFrom, innerTo);
+  }
 }
 
 }  // namespace
@@ -46,7 +65,6 @@ RasterCanvas::RasterCanvas(int width, int height)
   height_ = image_.height();
   bits_ = image_.bits();
   stride_ = image_.bytesPerLine();
-  clearUpperVectorState();
 }
 
 void RasterCanvas::Scale(float x1, float y1, float x2, float y2) {
@@ -159,51 +177,89 @@ void RasterCanvas::Circle(float x, float y, float radius, Rgb color, std::option
   const double cy = toPixelY(y);
   if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(rx) || !std::isfinite(ry)) return;
 
-  const int w = width_;
-  const int h = height_;
-  // The outline is the band half a pixel either side of the ellipse; what lies inside the band is
-  // the interior, painted only with a solid fill. Each row is worked out as spans, not pixel by
-  // pixel: a wave is thousands of circles a few pixels across.
-  const double outerX = rx + 0.5, outerY = ry + 0.5;
-  const double innerX = rx - 0.5, innerY = ry - 0.5;
-  const bool hasInside = innerX > 0.0 && innerY > 0.0;
-  const bool fill = fillStyle_ == FillStyle::Solid;
-  const int top = std::max(pixelIndex(cy - outerY, h), 0);
-  const int bottom = std::min(pixelIndex(cy + outerY, h), h - 1);
   const unsigned line = packed(color);
   const unsigned inside = packed(fillColor_);
-  bool drawn = false;
-  for (int py = top; py <= bottom; ++py) {
-    const double dy = py + 0.5 - cy;
-    const double outerRest = 1.0 - (dy * dy) / (outerY * outerY);
-    if (outerRest < 0.0) continue;
-    const double outerHalf = outerX * std::sqrt(outerRest);
-    const int from = std::max(pixelIndex(std::ceil(cx - outerHalf - 0.5), w), 0);
-    const int to = std::min(pixelIndex(std::floor(cx + outerHalf - 0.5), w), w - 1);
-    if (from > to) continue;
-    // Interior pixels: centres strictly inside the inner ellipse.
-    int innerFrom = to + 1;
-    int innerTo = to;
-    if (hasInside) {
-      const double innerRest = 1.0 - (dy * dy) / (innerY * innerY);
-      if (innerRest > 0.0) {
-        const double innerHalf = innerX * std::sqrt(innerRest);
-        innerFrom = std::max(pixelIndex(std::floor(cx - innerHalf - 0.5), w) + 1, from);
-        innerTo = std::min(pixelIndex(std::ceil(cx + innerHalf - 0.5), w) - 1, to);
-        if (innerFrom > innerTo) {
-          innerFrom = to + 1;
-          innerTo = to;
-        }
+  const bool fill = fillStyle_ == FillStyle::Solid;
+  if (rx + 0.5 <= kStampReach && ry + 0.5 <= kStampReach) {
+    const int ix = pixelIndex(cx, width_);
+    const int iy = pixelIndex(cy, height_);
+    drawStamp(stampFor(rx, ry, cx - ix, cy - iy), ix, iy, line, fill ? &inside : nullptr);
+    return;
+  }
+  // Large circles (and ones far off the canvas) are clipped row by row.
+  if (cx + rx < -1.0 || cx - rx > width_ + 1.0 || cy + ry < -1.0 || cy - ry > height_ + 1.0) return;
+  const int top = std::max(pixelIndex(cy - ry - 0.5, height_), 0);
+  const int bottom = std::min(pixelIndex(cy + ry + 0.5, height_), height_ - 1);
+  forEachEllipseRow(cx, cy, rx, ry, top, bottom, 0, width_ - 1,
+                    [&](int py, int from, int to, int innerFrom, int innerTo) {
+                      unsigned* pixels = row(py);
+                      for (int px = from; px <= to; ++px) {
+                        if (px < innerFrom || px > innerTo) {
+                          pixels[px] = line;
+                        } else if (fill) {
+                          pixels[px] = inside;
+                        }
+                      }
+                    });
+}
+
+// A small circle's pixels depend only on its half-axes and on where its centre falls within a
+// pixel, so they are worked out once per half-axes and eighth of a pixel, then stamped.
+const RasterCanvas::Stamp& RasterCanvas::stampFor(double rx, double ry, double fracX,
+                                                  double fracY) {
+  StampSet* set = &stamps_[lastStampSet_];
+  if (set->rx != rx || set->ry != ry) {
+    set = nullptr;
+    for (std::size_t i = 0; i < stamps_.size(); ++i) {
+      if (stamps_[i].rx == rx && stamps_[i].ry == ry) {
+        set = &stamps_[i];
+        lastStampSet_ = i;
       }
     }
-    unsigned* pixels = row(py);
-    std::fill(pixels + from, pixels + std::min(innerFrom, to + 1), line);
-    if (innerTo < to) std::fill(pixels + std::max(innerTo + 1, from), pixels + to + 1, line);
-    if (fill && innerFrom <= innerTo) std::fill(pixels + innerFrom, pixels + innerTo + 1, inside);
-    drawn = true;
   }
-  // A circle smaller than a pixel still leaves a dot.
-  if (!drawn && r < 1.0) setPixel(pixelIndex(cx, w), pixelIndex(cy, h), line);
+  if (set == nullptr) {
+    lastStampSet_ = nextStampSet_;
+    set = &stamps_[nextStampSet_];
+    nextStampSet_ = (nextStampSet_ + 1) % stamps_.size();
+    *set = StampSet{};
+    set->rx = rx;
+    set->ry = ry;
+  }
+  // Off the canvas the centre is clamped and its fraction means nothing; the stamp is clipped anyway.
+  const int fx = std::clamp(static_cast<int>(fracX * kSubPixels), 0, kSubPixels - 1);
+  const int fy = std::clamp(static_cast<int>(fracY * kSubPixels), 0, kSubPixels - 1);
+  Stamp& stamp = set->stamps[static_cast<std::size_t>(fy * kSubPixels + fx)];
+  if (!stamp.built) {
+    const double sx = (fx + 0.5) / kSubPixels;
+    const double sy = (fy + 0.5) / kSubPixels;
+    const int reach = static_cast<int>(kStampReach) + 1;
+    forEachEllipseRow(sx, sy, rx, ry, -reach, reach, -reach, reach,
+                      [&](int py, int from, int to, int innerFrom, int innerTo) {
+                        for (int px = from; px <= to; ++px) {
+                          const bool interior = px >= innerFrom && px <= innerTo;
+                          (interior ? stamp.inside : stamp.outline).push_back({px, py});
+                        }
+                      });
+    // A circle smaller than a pixel still leaves a dot.
+    if (stamp.outline.empty() && stamp.inside.empty()) stamp.outline.push_back({0, 0});
+    stamp.built = true;
+  }
+  return stamp;
+}
+
+void RasterCanvas::drawStamp(const Stamp& stamp, int x, int y, unsigned line, const unsigned* inside) {
+  const int reach = static_cast<int>(kStampReach) + 1;
+  if (x >= reach && y >= reach && x < width_ - reach && y < height_ - reach) {
+    for (const auto& p : stamp.outline) row(y + p.dy)[x + p.dx] = line;
+    if (inside != nullptr) {
+      for (const auto& p : stamp.inside) row(y + p.dy)[x + p.dx] = *inside;
+    }
+    return;
+  }
+  for (const auto& p : stamp.outline) setPixel(x + p.dx, y + p.dy, line);
+  if (inside != nullptr) {
+    for (const auto& p : stamp.inside) setPixel(x + p.dx, y + p.dy, *inside);
+  }
 }
 
 void RasterCanvas::Refresh() {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QImage>
+#include <array>
+#include <cstddef>
 #include <functional>
+#include <vector>
 
 #include "ui/Canvas.h"
 
@@ -37,6 +40,26 @@ class RasterCanvas final : public Canvas {
   double toPixelX(float x) const { return (static_cast<double>(x) - originX_) * scaleX_; }
   double toPixelY(float y) const { return (static_cast<double>(y) - originY_) * scaleY_; }
   void setPixel(int x, int y, unsigned rgb);
+
+  // Pixels of a small circle relative to the pixel that holds its centre.
+  struct Offset {
+    int dx;
+    int dy;
+  };
+  struct Stamp {
+    bool built = false;
+    std::vector<Offset> outline;
+    std::vector<Offset> inside;
+  };
+  static constexpr int kSubPixels = 8;
+  static constexpr double kStampReach = 6.5;  // largest outer half-axis drawn from stamps, in pixels
+  struct StampSet {
+    double rx = -1.0;
+    double ry = -1.0;
+    std::array<Stamp, kSubPixels * kSubPixels> stamps;
+  };
+  const Stamp& stampFor(double rx, double ry, double fracX, double fracY);
+  void drawStamp(const Stamp& stamp, int x, int y, unsigned line, const unsigned* inside);
   unsigned* row(int y) { return reinterpret_cast<unsigned*>(bits_ + y * stride_); }
 
   QImage image_;
@@ -54,6 +77,10 @@ class RasterCanvas final : public Canvas {
   FillStyle fillStyle_ = FillStyle::Transparent;
   Rgb fillColor_{0, 0, 0};
   std::function<void()> refresh_;
+  // A scene uses few sizes of small circle (a wave's dots, its markers, the eye's parts).
+  std::array<StampSet, 4> stamps_;
+  std::size_t nextStampSet_ = 0;
+  std::size_t lastStampSet_ = 0;
 };
 
 }  // namespace ui

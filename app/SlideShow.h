@@ -1,0 +1,19 @@
+#pragma once
+
+#include <array>
+
+#include "ui/Controls.h"
+#include "ui/StateField.h"
+
+// The slide show of the thin-film window. Member 0 is a small empty box over the back button;
+// members 1 to 6 are the photographs. slideIndex is the slide last stepped to.
+struct SlideShow {
+  ui::StateField& slideIndex;
+  ui::Visibility& backArrow;
+  std::array<ui::Visibility*, 7> slides;
+};
+
+void stepSlideForward(SlideShow& show);
+void stepSlideBack(SlideShow& show);
+// Hides the photographs; the empty box and the index stay, so the show goes on where it stood.
+void hideSlides(SlideShow& show);

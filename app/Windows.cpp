@@ -1,0 +1,35 @@
+#include "app/Windows.h"
+
+#include "app/Form1.h"
+#include "app/Form2.h"
+#include "app/Form3.h"
+
+Windows::Windows(std::function<void()> quit) : quit_(std::move(quit)) {}
+
+Windows::~Windows() = default;
+
+Form1& Windows::form1() {
+  if (!form1_) {
+    form1_ = std::make_unique<Form1>(*this);
+    form1_->onClose = quit_;
+  }
+  return *form1_;
+}
+
+Form2& Windows::form2() {
+  if (!form2_) {
+    form2_ = std::make_unique<Form2>(*this);
+    form2_->onClose = quit_;
+  }
+  return *form2_;
+}
+
+Form3& Windows::form3() {
+  if (!form3_) {
+    form3_ = std::make_unique<Form3>(*this);
+    form3_->onClose = quit_;
+  }
+  return *form3_;
+}
+
+void Windows::start() { form1().Show(); }

@@ -1,0 +1,157 @@
+#include "ui/Widgets.h"
+
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <QSvgRenderer>
+
+namespace ui {
+
+QPixmap picture(const QString& resource) {
+  QSvgRenderer renderer(resource);
+  QPixmap pixmap(renderer.defaultSize());
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  renderer.render(&painter);
+  return pixmap;
+}
+
+Button::Button(QWidget* parent) : QAbstractButton(parent), face_(palette().color(QPalette::Button)) {
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void Button::setFace(const QColor& face) {
+  face_ = face;
+  update();
+}
+
+void Button::setPicture(const QPixmap& picture) {
+  picture_ = picture;
+  update();
+}
+
+void Button::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+    click();
+    return;
+  }
+  QAbstractButton::keyPressEvent(event);  // Space
+}
+
+void Button::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const QRect r = rect();
+  p.fillRect(r, face_);
+  const bool down = isDown();
+  // The classic raised bevel, sunk while pressed.
+  const QColor light = down ? QColor(64, 64, 64) : QColor(255, 255, 255);
+  const QColor dark = down ? QColor(255, 255, 255) : QColor(64, 64, 64);
+  const QColor shade = face_.darker(150);
+  p.setPen(light);
+  p.drawLine(r.topLeft(), r.topRight() - QPoint(1, 0));
+  p.drawLine(r.topLeft(), r.bottomLeft() - QPoint(0, 1));
+  p.setPen(dark);
+  p.drawLine(r.bottomLeft(), r.bottomRight());
+  p.drawLine(r.topRight(), r.bottomRight());
+  if (!down) {
+    p.setPen(shade);
+    p.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() - QPoint(1, 1));
+    p.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() - QPoint(1, 1));
+  }
+  const QPoint shift = down ? QPoint(1, 1) : QPoint(0, 0);
+  p.setClipRect(r.adjusted(1, 1, -1, -1));
+  if (!picture_.isNull()) {
+    const QPoint at = r.center() - QPoint(picture_.width() / 2, picture_.height() / 2) + QPoint(1, 1);
+    p.drawPixmap(at - QPoint(1, 1) + shift, picture_);
+  } else {
+    p.setFont(font());
+    p.setPen(palette().color(QPalette::ButtonText));
+    p.drawText(r.translated(shift), Qt::AlignCenter, text());
+  }
+  if (hasFocus()) {
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = r.adjusted(3, 3, -3, -3);
+    option.backgroundColor = face_;
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+  }
+}
+
+PictureBox::PictureBox(QWidget* parent) : QFrame(parent), background_(Qt::white) {
+  setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  setLineWidth(1);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void PictureBox::setPicture(const QPixmap& picture) {
+  picture_ = picture;
+  update();
+}
+
+void PictureBox::setBackground(const QColor& color) {
+  background_ = color;
+  update();
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+  {
+    QPainter p(this);
+    const QRect inside = contentsRect();
+    p.fillRect(inside, background_);
+    p.setClipRect(inside);
+    if (!picture_.isNull()) p.drawPixmap(inside.topLeft(), picture_);
+  }
+  QFrame::paintEvent(event);
+}
+
+Label::Label(QWidget* parent) : QLabel(parent) {
+  setMouseTracking(true);
+  setAttribute(Qt::WA_NoMousePropagation);
+}
+
+void Label::mouseMoveEvent(QMouseEvent* event) {
+  if (onMouseMove) onMouseMove();
+  event->accept();
+}
+
+void Label::mousePressEvent(QMouseEvent* event) {
+  if (onMouseDown) onMouseDown();
+  event->accept();
+}
+
+FrameShape::FrameShape(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void FrameShape::setBorderColor(const QColor& color) {
+  color_ = color;
+  update();
+}
+
+void FrameShape::setBorderWidth(int width) {
+  if (width == width_) return;
+  width_ = width;
+  update();
+}
+
+void FrameShape::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  // The border grows inwards, so the box keeps its outer size.
+  for (int i = 0; i < width_; ++i) {
+    p.setPen(color_);
+    p.drawRect(rect().adjusted(i, i, -1 - i, -1 - i));
+  }
+}
+
+void QtMessageBox::Show(std::string_view prompt, std::string_view title) {
+  QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(title.data(), qsizetype(title.size())),
+                  QString::fromUtf8(prompt.data(), qsizetype(prompt.size())), QMessageBox::Ok,
+                  parent_);
+  box.setWindowModality(Qt::ApplicationModal);
+  // Escape and the close box dismiss it as OK does.
+  box.setEscapeButton(QMessageBox::Ok);
+  box.exec();
+}
+
+}  // namespace ui

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QRect>
+#include <functional>
+
+#include "ui/Controls.h"
+#include "ui/Rgb.h"
+
+namespace ui {
+
+// Layout positions are in twips, 15 to a pixel at 96 dots per inch.
+constexpr int twips(int value) { return value / 15; }
+inline QRect twipsRect(int left, int top, int width, int height) {
+  return {twips(left), twips(top), twips(width), twips(height)};
+}
+
+inline QColor qcolor(Rgb c) { return {c.red, c.green, c.blue}; }
+
+// An SVG picture of the resources, rendered once at its own pixel size.
+QPixmap picture(const QString& resource);
+
+// A graphical command button: face colour of its own, a caption or a picture centred on the face
+// (unscaled, cut off at the edges). Clicks come from the mouse and, with the focus, from Space or
+// Enter, as the learner knows from other programs.
+class Button final : public QAbstractButton {
+ public:
+  explicit Button(QWidget* parent);
+  void setFace(const QColor& face);
+  void setPicture(const QPixmap& picture);
+  const QPixmap& picture() const { return picture_; }
+  QColor face() const { return face_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  QColor face_;
+  QPixmap picture_;
+};
+
+// A picture box: its picture from the top-left corner, unscaled and cut off at the edges, on its
+// background colour, inside the usual thin border.
+class PictureBox final : public QFrame {
+ public:
+  explicit PictureBox(QWidget* parent);
+  void setPicture(const QPixmap& picture);
+  void setBackground(const QColor& color);
+  const QPixmap& picture() const { return picture_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QPixmap picture_;
+  QColor background_;
+};
+
+// A label whose pointer events stop at the label: movement over it is not movement over the window.
+class Label final : public QLabel {
+ public:
+  explicit Label(QWidget* parent);
+  std::function<void()> onMouseMove;
+  std::function<void()> onMouseDown;
+
+ protected:
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+};
+
+// A rectangle outline whose border width can change; it takes no pointer events.
+class FrameShape final : public QWidget {
+ public:
+  explicit FrameShape(QWidget* parent);
+  void setBorderColor(const QColor& color);
+  void setBorderWidth(int width);
+  int borderWidth() const { return width_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QColor color_ = Qt::black;
+  int width_ = 1;
+};
+
+// The scenes' view of a control's visibility.
+class WidgetVisibility final : public Visibility {
+ public:
+  explicit WidgetVisibility(QWidget* widget = nullptr) : widget_(widget) {}
+  void SetVisible(bool visible) override { widget_->setVisible(visible); }
+  // The control's own flag: a control of a hidden window still counts as shown.
+  bool IsVisible() const override { return !widget_->isHidden(); }
+
+ private:
+  QWidget* widget_;
+};
+
+class LineEditText final : public TextControl {
+ public:
+  explicit LineEditText(QLineEdit* edit) : edit_(edit) {}
+  std::string Text() const override { return edit_->text().toStdString(); }
+  void SetText(const std::string& text) override { edit_->setText(QString::fromStdString(text)); }
+
+ private:
+  QLineEdit* edit_;
+};
+
+// Application-modal, one OK button, no icon, the title as caption. However the learner dismisses
+// it (OK, Enter, Escape, the close box) it simply returns.
+class QtMessageBox final : public MessageBox {
+ public:
+  explicit QtMessageBox(QWidget* parent) : parent_(parent) {}
+  void Show(std::string_view prompt, std::string_view title) override;
+
+ private:
+  QWidget* parent_;
+};
+
+}  // namespace ui
