@@ -1,0 +1,51 @@
+#pragma once
+
+// Young's double-slit experiment.
+//
+// A lamp lights a screen with one narrow slit. The slit becomes a source of circular wavefronts:
+// arc i has the radius 2(i + 1), spans +-0.6 rad about the horizontal and is centred 1 unit further
+// right and 0.04 higher than arc i - 1; its dots are spaced by an angle step that shrinks by the
+// factor 0.95 from arc to arc, from 0.0475 rad on the first. The wavefronts
+// reach a second screen at x = 0 with two slits at y = +-18. Lit by the same wavefront, the two
+// slits are coherent sources, and their two fans of arcs overlap on their way to a slanted viewing
+// screen (slope -0.5 through x = 127). Where the paths from the two slits differ by a whole number
+// of wavelengths the waves add up and a bright band appears. The spacing of the bands grows with
+// the wavelength, so with white light each order spreads into a spectrum, violet nearest the white
+// central band and red farthest; every band is 2.3 units wide, seven colours an order, two orders
+// on each side. With light of one colour only that colour's bands stay lit.
+
+#include <cstdint>
+
+#include "ui/Canvas.h"
+#include "ui/Controls.h"
+#include "ui/StateField.h"
+
+namespace young {
+
+// The colours of the lights, index 0 white, then red, orange, yellow, green, light blue, blue and
+// violet. Refilled at the start of every drawing; the drawing blackens the bands of the other
+// colours here while it lays down the bands above the centre.
+struct SpectrumColors {
+  std::int16_t red[8]{}, green[8]{}, blue[8]{};
+};
+
+// What the two light buttons work on. `lightIndex` holds -1 until the first drawing, then the
+// light shown: 0 for white light, 1 to 7 for the spectral colours.
+struct DoubleSlitState {
+  ui::StateField& lightIndex;
+  ui::Visibility& previousButton;
+  SpectrumColors& spectrumColors;
+};
+
+inline constexpr int WhiteLight = 0;
+inline constexpr int LastLight = 7;
+
+// Repaints the whole double-slit picture for light `lightIndex` (0 to 7) and puts it on the screen.
+void DoubleSlitScene(ui::Canvas& canvas, int lightIndex, SpectrumColors& colors);
+
+// Steps to the next light and draws it; there is nothing after violet.
+void nextLight(DoubleSlitState& state, ui::Canvas& canvas);
+// Steps back to the previous light and draws it; there is nothing before white light.
+void previousLight(DoubleSlitState& state, ui::Canvas& canvas);
+
+}  // namespace young
