@@ -1,5 +1,6 @@
 #include "ui/Widgets.h"
 
+#include <QHash>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
@@ -9,12 +10,20 @@
 namespace ui {
 
 QPixmap picture(const QString& resource) {
-  QSvgRenderer renderer(resource);
-  QPixmap pixmap(renderer.defaultSize());
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  renderer.render(&painter);
-  return pixmap;
+  // Pictures never change; rendering a detailed one takes a good part of a second. Images, not
+  // pixmaps, are kept, as they may outlive the application object.
+  static QHash<QString, QImage> rendered;
+  auto found = rendered.constFind(resource);
+  if (found == rendered.constEnd()) {
+    QSvgRenderer renderer(resource);
+    QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    found = rendered.insert(resource, image);
+  }
+  return QPixmap::fromImage(*found);
 }
 
 Button::Button(QWidget* parent) : QAbstractButton(parent), face_(palette().color(QPalette::Button)) {
