@@ -24,7 +24,8 @@ Form2::Form2(Windows& windows)
       windows_(windows),
       picture8Visibility_(nullptr),
       picture9Visibility_(nullptr),
-      picture10Visibility_(nullptr) {
+      picture10Visibility_(nullptr),
+      youngState_{Text27, command11Visibility_, spectrumColors_} {
   // Created from the bottom of the stacking order up: headings, canvas, controls, pages.
   Label1 = layout::heading(this, twipsRect(480, 7440, 2895, 255),
                            QStringLiteral("Когерентные волны "), 9.75, Qt::AlignLeft);
@@ -78,6 +79,7 @@ Form2::Form2(Windows& windows)
   picture8Visibility_ = ui::WidgetVisibility(Picture8);
   picture9Visibility_ = ui::WidgetVisibility(Picture9);
   picture10Visibility_ = ui::WidgetVisibility(Picture10);
+  command11Visibility_ = ui::WidgetVisibility(Command11);
 
   setTabSequence(layout::tabSequence({
       {0, Picture10}, {2, Command13}, {4, Command12}, {5, Picture9},    {6, Command11},
@@ -93,6 +95,8 @@ Form2::Form2(Windows& windows)
   connect(Command9, &QAbstractButton::clicked, this, [this] { Command9_Click(); });
   connect(Command12, &QAbstractButton::clicked, this, [this] { Command12_Click(); });
   connect(Command13, &QAbstractButton::clicked, this, [this] { Command13_Click(); });
+  connect(Command10, &QAbstractButton::clicked, this, [this] { Command10_Click(); });
+  connect(Command11, &QAbstractButton::clicked, this, [this] { Command11_Click(); });
 }
 
 void Form2::Command2_Click() {
@@ -108,3 +112,13 @@ void Form2::Command8_Click() {
 void Form2::Command9_Click() { togglePanel(Text25, picture8Visibility_); }
 void Form2::Command12_Click() { togglePanel(Text28, picture9Visibility_); }
 void Form2::Command13_Click() { togglePanel(Text29, picture10Visibility_); }
+
+void Form2::Command10_Click() {
+  young::nextLight(youngState_, Picture1->canvas());
+  Picture1->update();
+}
+
+void Form2::Command11_Click() {
+  young::previousLight(youngState_, Picture1->canvas());
+  Picture1->update();
+}

@@ -7,6 +7,7 @@
 #include "ui/Form.h"
 #include "ui/StateField.h"
 #include "ui/Widgets.h"
+#include "young/DoubleSlit.h"
 
 class Windows;
 
@@ -65,10 +66,15 @@ class Form2 final : public ui::Form {
   void Command9_Click();
   void Command12_Click();
   void Command13_Click();
+  void Command10_Click();
+  void Command11_Click();
 
  private:
   Windows& windows_;
   ui::WidgetVisibility picture8Visibility_;
   ui::WidgetVisibility picture9Visibility_;
   ui::WidgetVisibility picture10Visibility_;
+  ui::WidgetVisibility command11Visibility_;
+  young::SpectrumColors spectrumColors_;
+  young::DoubleSlitState youngState_;
 };
