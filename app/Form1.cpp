@@ -8,8 +8,8 @@
 
 using ui::twipsRect;
 
-Form1::Form1(Windows& windows) : ui::Form({ui::twips(10785), ui::twips(8835)}, {0, 0, 255}),
-                                 windows_(windows) {
+Form1::Form1(Windows& windows)
+    : ui::Form({ui::twips(10785), ui::twips(8835)}, {0, 0, 255}), windows_(windows) {
   setMouseTracking(true);
 
   Label2 = new ui::Label(this);

@@ -10,10 +10,10 @@ class Form1 final : public ui::Form {
  public:
   explicit Form1(Windows& windows);
 
-  ui::Label* Label2;     // title
-  ui::Label* Label1;     // subtitle
+  ui::Label* Label2;        // title
+  ui::Label* Label1;        // subtitle
   ui::FrameShape* Shape31;  // hover frame around "ok"
-  ui::Label* Label31;    // start label "ok"
+  ui::Label* Label31;       // start label "ok"
 
   void Form_MouseMove();
   void Label31_MouseMove();

@@ -35,19 +35,22 @@ Form2::Form2(Windows& windows)
   Picture1 = new ui::CanvasView(ui::twips(10815), ui::twips(7155), this);
   Picture1->move(0, ui::twips(120));
 
-  Picture2 = pictureBox(this, twipsRect(120, 7800, 495, 375), ":/labels/lambda1.svg", defaultFace());
+  Picture2 =
+      pictureBox(this, twipsRect(120, 7800, 495, 375), ":/labels/lambda1.svg", defaultFace());
   Command1 = pictureButton(this, twipsRect(720, 8040, 255, 255), kDown);
   Command5 = pictureButton(this, twipsRect(720, 7800, 255, 255), kUp);
   Picture6 = pictureBox(this, twipsRect(1080, 7800, 495, 495), ":/labels/phi1.svg", Qt::white);
   Command6 = pictureButton(this, twipsRect(1680, 8040, 255, 255), kDown);
   Command7 = pictureButton(this, twipsRect(1680, 7800, 255, 255), kUp);
-  Picture4 = pictureBox(this, twipsRect(2160, 7800, 615, 375), ":/labels/delta_d.svg", defaultFace());
+  Picture4 =
+      pictureBox(this, twipsRect(2160, 7800, 615, 375), ":/labels/delta_d.svg", defaultFace());
   Text23 = new QLineEdit(this);
   Text23->setGeometry(twipsRect(2760, 7800, 735, 345));
   Text23->setFont(ui::layoutFont("MS Sans Serif", 12, true));
   Picture7 = pictureBox(this, twipsRect(3600, 7800, 375, 375), ":/labels/lambda.svg", Qt::white);
 
-  Picture3 = pictureBox(this, twipsRect(120, 8520, 495, 375), ":/labels/lambda2.svg", defaultFace());
+  Picture3 =
+      pictureBox(this, twipsRect(120, 8520, 495, 375), ":/labels/lambda2.svg", defaultFace());
   Command21 = pictureButton(this, twipsRect(720, 8760, 255, 255), kDown);
   Command22 = pictureButton(this, twipsRect(720, 8520, 255, 255), kUp);
   Picture5 = pictureBox(this, twipsRect(1080, 8520, 615, 375), ":/labels/phi2.svg", defaultFace());
@@ -68,13 +71,14 @@ Form2::Form2(Windows& windows)
 
   Command8 = captionButton(this, twipsRect(5160, 8640, 3975, 375),
                            QStringLiteral("Интерференция  в тонких пленках "));
-  Command2 = pictureButton(this, twipsRect(9960, 8640, 375, 375), ":/faces/back.svg",
-                           layout::kBackFace);
+  Command2 =
+      pictureButton(this, twipsRect(9960, 8640, 375, 375), ":/faces/back.svg", layout::kBackFace);
 
   Picture10 = pictureBox(this, twipsRect(0, 120, 10575, 7095), ":/pages/wavelength.svg", Qt::white);
-  Picture9 = pictureBox(this, twipsRect(0, 240, 10455, 6975), ":/pages/young_theory.svg", Qt::white);
-  Picture8 = pictureBox(this, twipsRect(120, 0, 10455, 7335), ":/pages/coherent_theory.svg",
-                        Qt::white);
+  Picture9 =
+      pictureBox(this, twipsRect(0, 240, 10455, 6975), ":/pages/young_theory.svg", Qt::white);
+  Picture8 =
+      pictureBox(this, twipsRect(120, 0, 10455, 7335), ":/pages/coherent_theory.svg", Qt::white);
   for (QWidget* page : {Picture8, Picture9, Picture10}) page->hide();
   picture8Visibility_ = ui::WidgetVisibility(Picture8);
   picture9Visibility_ = ui::WidgetVisibility(Picture9);
@@ -82,12 +86,12 @@ Form2::Form2(Windows& windows)
   command11Visibility_ = ui::WidgetVisibility(Command11);
 
   setTabSequence(layout::tabSequence({
-      {0, Picture10}, {2, Command13}, {4, Command12}, {5, Picture9},    {6, Command11},
-      {7, Command10}, {10, Picture8}, {12, Command9}, {13, Command2},   {14, Picture1},
-      {15, Command3}, {16, Command4}, {19, Command21}, {20, Command22}, {22, Command23},
-      {23, Command24}, {31, Command1}, {32, Command5}, {33, Command6},  {34, Command7},
-      {47, Picture2}, {48, Picture3}, {49, Picture4}, {50, Picture5},  {51, Picture6},
-      {52, Text23},   {53, Picture7}, {55, Command8},
+      {0, Picture10},  {2, Command13}, {4, Command12},  {5, Picture9},   {6, Command11},
+      {7, Command10},  {10, Picture8}, {12, Command9},  {13, Command2},  {14, Picture1},
+      {15, Command3},  {16, Command4}, {19, Command21}, {20, Command22}, {22, Command23},
+      {23, Command24}, {31, Command1}, {32, Command5},  {33, Command6},  {34, Command7},
+      {47, Picture2},  {48, Picture3}, {49, Picture4},  {50, Picture5},  {51, Picture6},
+      {52, Text23},    {53, Picture7}, {55, Command8},
   }));
 
   connect(Command2, &QAbstractButton::clicked, this, [this] { Command2_Click(); });

@@ -58,8 +58,8 @@ class Form2 final : public ui::Form {
   // State fields, with the texts the window starts with.
   ui::StateField Text1{"1"}, Text2{"0"}, Text3{"0"}, Text4{"0"}, Text6{"0"}, Text7{"250"},
       Text8{"0"}, Text11{"0"}, Text12{"0"}, Text13{"2"}, Text14{"-1"}, Text15{"1"}, Text16{"0"},
-      Text17{"0"}, Text18{"0"}, Text20{"0"}, Text21{"250"}, Text22{"0"}, Text24{"0"},
-      Text25{"0"}, Text27{"-1"}, Text28{"0"}, Text29{"0"};
+      Text17{"0"}, Text18{"0"}, Text20{"0"}, Text21{"250"}, Text22{"0"}, Text24{"0"}, Text25{"0"},
+      Text27{"-1"}, Text28{"0"}, Text29{"0"};
 
   void Command2_Click();
   void Command8_Click();

@@ -46,11 +46,11 @@ QPlainTextEdit* explanationBox(QWidget* parent, QRect place, const char* text, c
 Form3::Form3(Windows& windows)
     : ui::Form({ui::twips(11295), ui::twips(9630)}, {255, 128, 0}),
       windows_(windows),
-      slideShow_{Text14,
-                 backArrowVisibility_,
-                 {&slideVisibility_[0], &slideVisibility_[1], &slideVisibility_[2],
-                  &slideVisibility_[3], &slideVisibility_[4], &slideVisibility_[5],
-                  &slideVisibility_[6]}} {
+      slideShow_{
+          Text14,
+          backArrowVisibility_,
+          {&slideVisibility_[0], &slideVisibility_[1], &slideVisibility_[2], &slideVisibility_[3],
+           &slideVisibility_[4], &slideVisibility_[5], &slideVisibility_[6]}} {
   // Created from the bottom of the stacking order up: headings, canvas, controls, pages.
   Label2 = layout::heading(this, twipsRect(240, 7440, 4695, 255),
                            QStringLiteral("Интерференция  в тонких пленках "), 9.75, Qt::AlignLeft);
@@ -74,8 +74,8 @@ Form3::Form3(Windows& windows)
   Command11 = captionButton(this, twipsRect(8520, 7800, 1095, 375), QStringLiteral("Модель"));
   Command10 = captionButton(this, twipsRect(9840, 7800, 1095, 375), QStringLiteral("Слайд"));
   Command8 = captionButton(this, twipsRect(8520, 8400, 1215, 375), QStringLiteral("теория"));
-  Command2 = pictureButton(this, twipsRect(10200, 8760, 375, 375), ":/faces/back.svg",
-                           layout::kBackFace);
+  Command2 =
+      pictureButton(this, twipsRect(10200, 8760, 375, 375), ":/faces/back.svg", layout::kBackFace);
 
   const QFont boxFont = ui::layoutFont("MS Sans Serif", 9.75, true);
   Text18 = explanationBox(this, twipsRect(2760, 7320, 5535, 1695), kText18,
@@ -83,11 +83,12 @@ Form3::Form3(Windows& windows)
   Text19 = explanationBox(this, twipsRect(2760, 7320, 5655, 1935), kText19, boxFont);
   Text20 = explanationBox(this, twipsRect(2760, 7320, 5655, 1935), kText20, boxFont);
 
-  Picture3[0] = pictureBox(this, twipsRect(10200, 8880, 135, 135), QString(), layout::defaultFace());
-  Picture6 = pictureBox(this, twipsRect(240, 240, 10575, 6855), ":/pages/coated_lenses.svg",
-                        Qt::white);
-  Picture5 = pictureBox(this, twipsRect(240, 240, 10575, 6855), ":/pages/coating_theory.svg",
-                        Qt::white);
+  Picture3[0] =
+      pictureBox(this, twipsRect(10200, 8880, 135, 135), QString(), layout::defaultFace());
+  Picture6 =
+      pictureBox(this, twipsRect(240, 240, 10575, 6855), ":/pages/coated_lenses.svg", Qt::white);
+  Picture5 =
+      pictureBox(this, twipsRect(240, 240, 10575, 6855), ":/pages/coating_theory.svg", Qt::white);
   // The lower index lies on top, so the slides are created from 6 down to 1.
   const QRect slidePlaces[7] = {
       {},
@@ -102,8 +103,8 @@ Form3::Form3(Windows& windows)
     Picture3[static_cast<std::size_t>(i)] =
         pictureBox(this, slidePlaces[i], QStringLiteral(":/slides/slide%1.svg").arg(i), Qt::white);
   }
-  Picture2 = pictureBox(this, twipsRect(120, 240, 10935, 6975), ":/pages/thin_film_theory.svg",
-                        Qt::white);
+  Picture2 =
+      pictureBox(this, twipsRect(120, 240, 10935, 6975), ":/pages/thin_film_theory.svg", Qt::white);
   for (QWidget* page : {static_cast<QWidget*>(Picture2), static_cast<QWidget*>(Picture5),
                         static_cast<QWidget*>(Picture6)}) {
     page->hide();
@@ -118,11 +119,11 @@ Form3::Form3(Windows& windows)
   picture6Visibility_ = ui::WidgetVisibility(Picture6);
 
   setTabSequence(layout::tabSequence({
-      {0, Command11},   {2, Picture6},    {3, Command10},   {4, Picture5},    {6, Command8},
-      {9, Picture3[6]}, {10, Picture3[5]}, {11, Picture3[4]}, {12, Picture3[3]}, {13, Picture3[2]},
-      {14, Picture3[1]}, {15, Picture2},  {17, Command9},   {31, Command24},  {32, Command23},
-      {33, Command22},  {34, Command21},  {37, Picture1},   {38, Command2},   {43, Picture3[0]},
-      {48, Text18},     {49, Text19},     {50, Text20},
+      {0, Command11},    {2, Picture6},     {3, Command10},    {4, Picture5},     {6, Command8},
+      {9, Picture3[6]},  {10, Picture3[5]}, {11, Picture3[4]}, {12, Picture3[3]}, {13, Picture3[2]},
+      {14, Picture3[1]}, {15, Picture2},    {17, Command9},    {31, Command24},   {32, Command23},
+      {33, Command22},   {34, Command21},   {37, Picture1},    {38, Command2},    {43, Picture3[0]},
+      {48, Text18},      {49, Text19},      {50, Text20},
   }));
 
   connect(Command2, &QAbstractButton::clicked, this, [this] { Command2_Click(); });

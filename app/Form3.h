@@ -21,10 +21,10 @@ class Form3 final : public ui::Form {
   ~Form3() override;
 
   ui::CanvasView* Picture1;
-  ui::PictureBox* Picture2;  // theory of thin films
+  ui::PictureBox* Picture2;                 // theory of thin films
   std::array<ui::PictureBox*, 7> Picture3;  // 0: empty box over the back button; 1-6: slides
-  ui::PictureBox* Picture5;  // theory of lens coating
-  ui::PictureBox* Picture6;  // photo page of coated lenses
+  ui::PictureBox* Picture5;                 // theory of lens coating
+  ui::PictureBox* Picture6;                 // photo page of coated lenses
 
   ui::Label* Label2;
   ui::Label* Label4;

@@ -3,7 +3,9 @@
 #include <cstddef>
 
 namespace {
-ui::Visibility& member(SlideShow& show, double n) { return *show.slides[static_cast<std::size_t>(n)]; }
+ui::Visibility& member(SlideShow& show, double n) {
+  return *show.slides[static_cast<std::size_t>(n)];
+}
 }  // namespace
 
 void stepSlideForward(SlideShow& show) {

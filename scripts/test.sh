@@ -9,7 +9,7 @@ dir=build
 options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 if [ "${1:-}" = "--sanitize" ]; then
   dir=build-sanitize
-  options=(-DCMAKE_BUILD_TYPE=Debug -DINTERFERENCE_SANITIZE=ON -DINTERFERENCE_BUILD_BENCH=OFF)
+  options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DINTERFERENCE_SANITIZE=ON -DINTERFERENCE_BUILD_BENCH=OFF)
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

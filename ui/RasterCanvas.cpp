@@ -4,7 +4,6 @@
 #include <cmath>
 #include <utility>
 
-
 namespace ui {
 namespace {
 
@@ -22,10 +21,10 @@ int pixelIndex(double p, int limit) {
   return static_cast<int>(p + 2.0) - 2;  // truncation is floor once the value is not negative
 }
 
-// Calls visit(row, from, to, innerFrom, innerTo) for each pixel row of an ellipse centred at (cx, cy)
-// with half-axes rx, ry in pixels, within rows top..bottom and columns left..right. The outline is the
-// band half a pixel either side of the ellipse: pixels from..to, less the interior innerFrom..innerTo
-// (empty when innerFrom > innerTo), whose centres lie strictly inside the band.
+// Calls visit(row, from, to, innerFrom, innerTo) for each pixel row of an ellipse centred at (cx,
+// cy) with half-axes rx, ry in pixels, within rows top..bottom and columns left..right. The outline
+// is the band half a pixel either side of the ellipse: pixels from..to, less the interior
+// innerFrom..innerTo (empty when innerFrom > innerTo), whose centres lie strictly inside the band.
 template <typename Visit>
 void forEachEllipseRow(double cx, double cy, double rx, double ry, int top, int bottom, int left,
                        int right, Visit visit) {
@@ -67,12 +66,20 @@ RasterCanvas::RasterCanvas(int width, int height)
   stride_ = image_.bytesPerLine();
 }
 
-void RasterCanvas::Scale(float x1, float y1, float x2, float y2) {
-  // A rectangle without width or height maps nothing; keep the previous mapping.
-  if (!(x2 != x1) || !(y2 != y1) || !std::isfinite(x1) || !std::isfinite(y1) ||
-      !std::isfinite(x2) || !std::isfinite(y2)) {
-    return;
+bool RasterCanvas::finite(std::initializer_list<float> values) {
+  for (float v : values) {
+    if (!std::isfinite(v)) {
+      ++nonFiniteCalls_;
+      return false;
+    }
   }
+  return true;
+}
+
+void RasterCanvas::Scale(float x1, float y1, float x2, float y2) {
+  if (!finite({x1, y1, x2, y2})) return;
+  // A rectangle without width or height maps nothing; keep the previous mapping.
+  if (x2 == x1 || y2 == y1) return;
   originX_ = x1;
   originY_ = y1;
   scaleX_ = width_ / (static_cast<double>(x2) - x1);
@@ -85,10 +92,12 @@ void RasterCanvas::setPixel(int x, int y, unsigned rgb) {
 }
 
 void RasterCanvas::PSet(float x, float y, Rgb color) {
+  if (!finite({x, y})) return;
   setPixel(pixelIndex(toPixelX(x), width_), pixelIndex(toPixelY(y), height_), packed(color));
 }
 
 void RasterCanvas::FilledBox(float x1, float y1, float x2, float y2, Rgb color) {
+  if (!finite({x1, y1, x2, y2})) return;
   const int w = width_;
   const int h = height_;
   int left = pixelIndex(std::min(toPixelX(x1), toPixelX(x2)), w);
@@ -108,6 +117,7 @@ void RasterCanvas::FilledBox(float x1, float y1, float x2, float y2, Rgb color) 
 }
 
 void RasterCanvas::Line(float x1, float y1, float x2, float y2, Rgb color) {
+  if (!finite({x1, y1, x2, y2})) return;
   double ax = toPixelX(x1);
   double ay = toPixelY(y1);
   double bx = toPixelX(x2);
@@ -164,6 +174,7 @@ void RasterCanvas::Line(float x1, float y1, float x2, float y2, Rgb color) {
 }
 
 void RasterCanvas::Circle(float x, float y, float radius, Rgb color, std::optional<float> aspect) {
+  if (!finite({x, y, radius, aspect.value_or(1.0f)})) return;
   const double a = aspect.value_or(1.0f);
   const double r = std::fabs(static_cast<double>(radius)) * std::fabs(scaleX_);
   double rx = r;
@@ -225,7 +236,8 @@ const RasterCanvas::Stamp& RasterCanvas::stampFor(double rx, double ry, double f
     set->rx = rx;
     set->ry = ry;
   }
-  // Off the canvas the centre is clamped and its fraction means nothing; the stamp is clipped anyway.
+  // Off the canvas the centre is clamped and its fraction means nothing; the stamp is clipped
+  // anyway.
   const int fx = std::clamp(static_cast<int>(fracX * kSubPixels), 0, kSubPixels - 1);
   const int fy = std::clamp(static_cast<int>(fracY * kSubPixels), 0, kSubPixels - 1);
   Stamp& stamp = set->stamps[static_cast<std::size_t>(fy * kSubPixels + fx)];
@@ -247,7 +259,8 @@ const RasterCanvas::Stamp& RasterCanvas::stampFor(double rx, double ry, double f
   return stamp;
 }
 
-void RasterCanvas::drawStamp(const Stamp& stamp, int x, int y, unsigned line, const unsigned* inside) {
+void RasterCanvas::drawStamp(const Stamp& stamp, int x, int y, unsigned line,
+                             const unsigned* inside) {
   const int reach = static_cast<int>(kStampReach) + 1;
   if (x >= reach && y >= reach && x < width_ - reach && y < height_ - reach) {
     for (const auto& p : stamp.outline) row(y + p.dy)[x + p.dx] = line;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "ui/Canvas.h"
@@ -33,6 +34,9 @@ class RasterCanvas final : public Canvas {
   void SetFillColor(Rgb color) override { fillColor_ = color; }
   void Refresh() override;
 
+  // How many calls carried a coordinate that is not a finite number; they draw nothing.
+  std::size_t nonFiniteCalls() const { return nonFiniteCalls_; }
+
   FillStyle fillStyle() const { return fillStyle_; }
   Rgb fillColor() const { return fillColor_; }
 
@@ -40,6 +44,7 @@ class RasterCanvas final : public Canvas {
   double toPixelX(float x) const { return (static_cast<double>(x) - originX_) * scaleX_; }
   double toPixelY(float y) const { return (static_cast<double>(y) - originY_) * scaleY_; }
   void setPixel(int x, int y, unsigned rgb);
+  bool finite(std::initializer_list<float> values);
 
   // Pixels of a small circle relative to the pixel that holds its centre.
   struct Offset {
@@ -52,7 +57,8 @@ class RasterCanvas final : public Canvas {
     std::vector<Offset> inside;
   };
   static constexpr int kSubPixels = 8;
-  static constexpr double kStampReach = 6.5;  // largest outer half-axis drawn from stamps, in pixels
+  static constexpr double kStampReach =
+      6.5;  // largest outer half-axis drawn from stamps, in pixels
   struct StampSet {
     double rx = -1.0;
     double ry = -1.0;
@@ -81,6 +87,7 @@ class RasterCanvas final : public Canvas {
   std::array<StampSet, 4> stamps_;
   std::size_t nextStampSet_ = 0;
   std::size_t lastStampSet_ = 0;
+  std::size_t nonFiniteCalls_ = 0;
 };
 
 }  // namespace ui

@@ -26,7 +26,8 @@ QPixmap picture(const QString& resource) {
   return QPixmap::fromImage(*found);
 }
 
-Button::Button(QWidget* parent) : QAbstractButton(parent), face_(palette().color(QPalette::Button)) {
+Button::Button(QWidget* parent)
+    : QAbstractButton(parent), face_(palette().color(QPalette::Button)) {
   setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -71,7 +72,8 @@ void Button::paintEvent(QPaintEvent*) {
   const QPoint shift = down ? QPoint(1, 1) : QPoint(0, 0);
   p.setClipRect(r.adjusted(1, 1, -1, -1));
   if (!picture_.isNull()) {
-    const QPoint at = r.center() - QPoint(picture_.width() / 2, picture_.height() / 2) + QPoint(1, 1);
+    const QPoint at =
+        r.center() - QPoint(picture_.width() / 2, picture_.height() / 2) + QPoint(1, 1);
     p.drawPixmap(at - QPoint(1, 1) + shift, picture_);
   } else {
     p.setFont(font());

@@ -84,7 +84,7 @@ TEST_F(LaboratoryTest, FacesCaptionsAndFonts) {
     EXPECT_EQ(row.button->font().pixelSize(), 11) << row.name;
   }
   const std::pair<ui::Button*, QSize> faces[] = {
-      {f.Command1, {17, 13}},  {f.Command5, {17, 13}},  {f.Command10, {13, 18}},
+      {f.Command1, {17, 13}},  {f.Command5, {17, 13}}, {f.Command10, {13, 18}},
       {f.Command11, {13, 18}}, {f.Command2, {23, 20}},
   };
   for (const auto& [button, size] : faces) EXPECT_EQ(button->picture().size(), size);
@@ -143,14 +143,15 @@ TEST_F(LaboratoryTest, TabOrderAndFirstFocus) {
   Form2& f = lab();
   EXPECT_EQ(QApplication::focusWidget(), f.Command13);
   const std::vector<QWidget*> expected = {
-      f.Command12, f.Command10, f.Command9,  f.Command2,  f.Picture1,  f.Command3,  f.Command4,
-      f.Command21, f.Command22, f.Command23, f.Command24, f.Command1,  f.Command5,  f.Command6,
-      f.Command7,  f.Picture2,  f.Picture3,  f.Picture4,  f.Picture5,  f.Picture6,  f.Text23,
-      f.Picture7,  f.Command8,  f.Command13,
+      f.Command12, f.Command10, f.Command9,  f.Command2,  f.Picture1,  f.Command3,
+      f.Command4,  f.Command21, f.Command22, f.Command23, f.Command24, f.Command1,
+      f.Command5,  f.Command6,  f.Command7,  f.Picture2,  f.Picture3,  f.Picture4,
+      f.Picture5,  f.Picture6,  f.Text23,    f.Picture7,  f.Command8,  f.Command13,
   };
   for (QWidget* next : expected) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), next) << next->geometry().x() << "," << next->geometry().y();
+    ASSERT_EQ(QApplication::focusWidget(), next)
+        << next->geometry().x() << "," << next->geometry().y();
   }
 }
 

@@ -32,8 +32,8 @@ TEST_F(WindowTest, WindowsHaveTheirSizesColoursAndCaption) {
       {"laboratory", &form2(), {727, 615}, QColor(255, 128, 0)},
       {"thin film", &form3(), {753, 642}, QColor(255, 128, 0)},
   };
-  const QString caption = QStringLiteral("учебное пособие") + QString(55, ' ') +
-                          QStringLiteral("авторский коллектив");
+  const QString caption =
+      QStringLiteral("учебное пособие") + QString(55, ' ') + QStringLiteral("авторский коллектив");
   for (const auto& row : rows) {
     EXPECT_EQ(row.form->size(), row.size) << row.name;
     EXPECT_EQ(row.form->palette().color(QPalette::Window), row.background) << row.name;
@@ -104,10 +104,10 @@ class ShowHideLog : public QObject {
 TEST_F(WindowTest, MovesShowTheTargetBeforeHidingTheSource) {
   openThinFilm();
   ShowHideLog log({&form1(), &form2(), &form3()});
-  form3().Command2->click();  // thin film -> laboratory
-  form2().Command2->click();  // laboratory -> title
+  form3().Command2->click();                           // thin film -> laboratory
+  form2().Command2->click();                           // laboratory -> title
   QTest::mousePress(form1().Label31, Qt::LeftButton);  // title -> laboratory
-  form2().Command8->click();  // laboratory -> thin film
+  form2().Command8->click();                           // laboratory -> thin film
   const std::vector<std::pair<QObject*, QEvent::Type>> expected = {
       {&form2(), QEvent::Show}, {&form3(), QEvent::Hide}, {&form1(), QEvent::Show},
       {&form2(), QEvent::Hide}, {&form2(), QEvent::Show}, {&form1(), QEvent::Hide},

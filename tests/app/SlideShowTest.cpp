@@ -1,9 +1,8 @@
 // The slide show and the page toggle as plain logic, over fake controls.
-#include "app/SlideShow.h"
-
 #include <gtest/gtest.h>
 
 #include "app/PanelToggle.h"
+#include "app/SlideShow.h"
 #include "tests/support/Fakes.h"
 
 namespace {
@@ -14,9 +13,10 @@ struct Show {
   ui::StateField index{"0"};
   FakeVisibility backArrow;
   std::array<FakeVisibility, 7> members;
-  SlideShow show{index, backArrow,
-                 {&members[0], &members[1], &members[2], &members[3], &members[4], &members[5],
-                  &members[6]}};
+  SlideShow show{
+      index,
+      backArrow,
+      {&members[0], &members[1], &members[2], &members[3], &members[4], &members[5], &members[6]}};
   std::string visible() const {
     std::string s;
     for (std::size_t i = 0; i < members.size(); ++i)

@@ -74,7 +74,7 @@ TEST_F(ThinFilmTest, CaptionsPicturesAndStartingVisibility) {
   EXPECT_EQ(f.Command10->text(), QStringLiteral("Слайд"));
   EXPECT_EQ(f.Command8->text(), QStringLiteral("теория"));
   EXPECT_EQ(f.Command9->text(), QStringLiteral("Теория"));
-  const QSize slideSizes[7] = {{}, {700, 320}, {700, 400}, {656, 430},
+  const QSize slideSizes[7] = {{},         {700, 320}, {700, 400}, {656, 430},
                                {700, 400}, {699, 400}, {700, 400}};
   for (int i = 1; i <= 6; ++i) EXPECT_EQ(f.Picture3[i]->picture().size(), slideSizes[i]) << i;
   EXPECT_TRUE(f.Picture3[0]->picture().isNull());
@@ -120,9 +120,9 @@ TEST_F(ThinFilmTest, ExplanationBoxesKeepTheirExactTexts) {
 TEST_F(ThinFilmTest, TabOrderAndFirstFocus) {
   Form3& f = film();
   EXPECT_EQ(QApplication::focusWidget(), f.Command11);
-  const std::vector<QWidget*> expected = {f.Command10, f.Command8,  f.Command9, f.Command24,
-                                          f.Command22, f.Command21, f.Picture1, f.Command2,
-                                          f.Command11};
+  const std::vector<QWidget*> expected = {f.Command10, f.Command8,  f.Command9,
+                                          f.Command24, f.Command22, f.Command21,
+                                          f.Picture1,  f.Command2,  f.Command11};
   for (QWidget* next : expected) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), next) << next->geometry().x();

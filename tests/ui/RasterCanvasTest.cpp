@@ -95,7 +95,13 @@ TEST(RasterCanvas, NonFiniteCoordinatesDrawNothing) {
   canvas.Circle(inf, 3, 2, kRed);
   canvas.Circle(3, 3, nan, kRed);
   canvas.FilledBox(nan, nan, 3, 3, kRed);
+  canvas.Circle(3, 3, 2, kRed, nan);
+  canvas.Scale(0, 0, inf, 5);
   EXPECT_TRUE(extentOf(canvas, kWhite).isNull());
+  EXPECT_EQ(canvas.nonFiniteCalls(), 8u);
+  canvas.PSet(3, 3, kRed);  // the mapping survived the bad Scale
+  EXPECT_EQ(at(canvas, 3, 3), rgb(kRed));
+  EXPECT_EQ(canvas.nonFiniteCalls(), 8u);
 }
 
 TEST(RasterCanvas, CircleRadiusIsInXUnits) {
