@@ -89,52 +89,68 @@ void box(ui::Canvas& canvas, double x1, double y1, double x2, double y2, ui::Rgb
                    static_cast<float>(y2), color);
 }
 
-// The points of every arc relative to its centre: r cos a and r sin a for each angle step. They are
-// the same for the three families of arcs, so the sines are worked out once for the process.
-struct ArcShapes {
-  std::vector<double> dx;
-  std::vector<double> dy;
-  std::vector<std::size_t> end;  // one past the last step of each arc
+// A dot of a wavefront, as handed to the canvas.
+struct Dot {
+  float x;
+  float y;
 };
 
-ArcShapes buildArcShapes() {
-  ArcShapes shapes;
+// The three families of wavefronts. Their arcs share radii and angle steps and differ only in
+// where they are centred and which screen stops them, so each sine is worked out once for all
+// three; and since the dots are the same in every drawing, they are worked out once for the
+// process.
+struct Wavefronts {
+  std::vector<Dot> singleSlit;
+  std::vector<Dot> upperFan;
+  std::vector<Dot> lowerFan;
+};
+
+Wavefronts buildWavefronts() {
+  // r cos a and r sin a for every angle step of every arc.
+  std::vector<double> dx;
+  std::vector<double> dy;
+  std::vector<std::size_t> arcEnd;  // one past the last step of each arc
   double r = 0;
   double da = FirstAngleStep;
   for (double i = 0; i <= LastArc; i = i + 1) {
     r = r + ArcRadiusStep;
     da = da * AngleStepFactor;
     for (double a = -ArcHalfSpan; a <= ArcHalfSpan; a = a + da) {
-      shapes.dx.push_back(r * std::cos(a));
-      shapes.dy.push_back(r * std::sin(a));
+      dx.push_back(r * std::cos(a));
+      dy.push_back(r * std::sin(a));
     }
-    shapes.end.push_back(shapes.dx.size());
+    arcEnd.push_back(dx.size());
   }
-  return shapes;
-}
 
-const ArcShapes& arcShapes() {
-  static const ArcShapes shapes = buildArcShapes();
-  return shapes;
-}
-
-// One family of wavefronts: arc i centred at (i + shiftX, 0.04 i + shiftY), each point drawn only
-// up to the screen that stops it.
-void wavefronts(ui::Canvas& canvas, double shiftX, double shiftY, double limitX, ui::Rgb color) {
-  const ArcShapes& shapes = arcShapes();
-  std::size_t step = 0;
-  std::size_t arc = 0;
-  for (double i = 0; i <= LastArc; i = i + 1) {
-    const double rise = ArcRise * i;
-    for (const std::size_t end = shapes.end[arc]; step < end; ++step) {
-      const double x = shapes.dx[step] + i + shiftX;
-      if (x <= limitX) {
-        const double y = shapes.dy[step] + rise + shiftY;
-        canvas.PSet(static_cast<float>(x), static_cast<float>(y), color);
+  // Arc i centred at (i + shiftX, 0.04 i + shiftY); a dot beyond limitX is stopped by a screen.
+  const auto family = [&](double shiftX, double shiftY, double limitX) {
+    std::vector<Dot> dots;
+    std::size_t step = 0;
+    std::size_t arc = 0;
+    for (double i = 0; i <= LastArc; i = i + 1) {
+      const double rise = ArcRise * i;
+      for (; step < arcEnd[arc]; ++step) {
+        const double x = dx[step] + i + shiftX;
+        if (x <= limitX) {
+          const double y = dy[step] + rise + shiftY;
+          dots.push_back({static_cast<float>(x), static_cast<float>(y)});
+        }
       }
+      ++arc;
     }
-    ++arc;
-  }
+    return dots;
+  };
+  return {family(SingleSlitArcShift, 0, DoubleSlitLeft), family(0, SlitCentre, ScreenLeft),
+          family(0, -SlitCentre, ScreenLeft)};
+}
+
+const Wavefronts& wavefronts() {
+  static const Wavefronts fronts = buildWavefronts();
+  return fronts;
+}
+
+void dots(ui::Canvas& canvas, const std::vector<Dot>& family, ui::Rgb color) {
+  for (const Dot& d : family) canvas.PSet(d.x, d.y, color);
 }
 
 // A stroke across the slanted viewing screen through (127, j).
@@ -170,6 +186,7 @@ void bands(ui::Canvas& canvas, int lightIndex, SpectrumColors& colors, double lo
 
 void DoubleSlitScene(ui::Canvas& canvas, int lightIndex, SpectrumColors& colors) {
   assert(lightIndex >= WhiteLight && lightIndex <= LastLight);
+  const Wavefronts& fronts = wavefronts();
 
   const double left = ViewCentreX - ViewHalfWidth * Magnification;
   const double right = ViewCentreX + ViewHalfWidth * Magnification;
@@ -190,14 +207,14 @@ void DoubleSlitScene(ui::Canvas& canvas, int lightIndex, SpectrumColors& colors)
                 static_cast<float>(y), light);
   }
 
-  wavefronts(canvas, SingleSlitArcShift, 0, DoubleSlitLeft, light);
+  dots(canvas, fronts.singleSlit, light);
 
   box(canvas, DoubleSlitLeft, bottom, DoubleSlitRight, -SlitOuter, ScreenColor);
   box(canvas, DoubleSlitRight, -SlitInner, DoubleSlitLeft, SlitInner, ScreenColor);
   box(canvas, DoubleSlitRight, SlitOuter, DoubleSlitLeft, top, ScreenColor);
 
-  wavefronts(canvas, 0, SlitCentre, ScreenLeft, light);
-  wavefronts(canvas, 0, -SlitCentre, ScreenLeft, light);
+  dots(canvas, fronts.upperFan, light);
+  dots(canvas, fronts.lowerFan, light);
 
   for (double j = ScreenBottom; j <= ScreenTop; j = j + LineSpacing) {
     screenStroke(canvas, j, ScreenColor);

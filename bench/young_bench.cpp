@@ -1,0 +1,42 @@
+// One double-slit drawing at the laboratory canvas's size (721 x 477 pixels): on the raster
+// canvas, and on a canvas that draws nothing, which shows what the scene itself costs.
+#include <benchmark/benchmark.h>
+
+#include "ui/RasterCanvas.h"
+#include "young/DoubleSlit.h"
+
+namespace {
+
+class NullCanvas final : public ui::Canvas {
+ public:
+  void Scale(float, float, float, float) override {}
+  void Line(float, float, float, float, ui::Rgb) override {}
+  void FilledBox(float, float, float, float, ui::Rgb) override {}
+  void Circle(float, float, float, ui::Rgb, std::optional<float>) override {}
+  void PSet(float x, float y, ui::Rgb) override { benchmark::DoNotOptimize(x + y); }
+  void SetFillStyle(ui::FillStyle) override {}
+  void SetFillColor(ui::Rgb) override {}
+};
+
+void BM_DoubleSlitScene(benchmark::State& state) {
+  ui::RasterCanvas canvas(721, 477);
+  young::SpectrumColors colors{};
+  const int light = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    young::DoubleSlitScene(canvas, light, colors);
+    benchmark::DoNotOptimize(canvas.image().constBits());
+  }
+}
+BENCHMARK(BM_DoubleSlitScene)->Arg(0)->Arg(7)->ArgName("light")->Unit(benchmark::kMicrosecond);
+
+void BM_DoubleSlitSceneWithoutRaster(benchmark::State& state) {
+  NullCanvas canvas;
+  young::SpectrumColors colors{};
+  for (auto _ : state) {
+    young::DoubleSlitScene(canvas, 0, colors);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_DoubleSlitSceneWithoutRaster)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
