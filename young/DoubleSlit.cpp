@@ -8,6 +8,9 @@
 namespace young {
 namespace {
 
+constexpr int WhiteLight = 0;
+constexpr int LastLight = 7;  // violet
+
 // The view: a half-width and half-height at a magnification, about a horizontal centre.
 constexpr double ViewHalfWidth = 134;
 constexpr double ViewHalfHeight = 100;

@@ -2,17 +2,17 @@
 
 // Young's double-slit experiment.
 //
-// A lamp lights a screen with one narrow slit. The slit becomes a source of circular wavefronts:
-// arc i has the radius 2(i + 1), spans +-0.6 rad about the horizontal and is centred 1 unit further
-// right and 0.04 higher than arc i - 1; its dots are spaced by an angle step that shrinks by the
-// factor 0.95 from arc to arc, from 0.0475 rad on the first. The wavefronts
-// reach a second screen at x = 0 with two slits at y = +-18. Lit by the same wavefront, the two
-// slits are coherent sources, and their two fans of arcs overlap on their way to a slanted viewing
-// screen (slope -0.5 through x = 127). Where the paths from the two slits differ by a whole number
-// of wavelengths the waves add up and a bright band appears. The spacing of the bands grows with
-// the wavelength, so with white light each order spreads into a spectrum, violet nearest the white
-// central band and red farthest; every band is 2.3 units wide, seven colours an order, two orders
-// on each side. With light of one colour only that colour's bands stay lit.
+// A lamp lights a screen with one narrow slit, and the slit becomes a source of circular
+// wavefronts: arc i has the radius 2(i + 1), spans +-0.6 rad about the horizontal and is centred
+// 1 unit further right and 0.04 higher than arc i - 1; its dots lie an angle step apart that
+// shrinks by the factor 0.95 from arc to arc, from 0.0475 rad on the first. The wavefronts reach a
+// second screen at x = 0 with two slits at y = +-18. Lit by the same wavefront, the two slits are
+// coherent sources, and their two fans of arcs overlap on their way to a slanted viewing screen
+// (slope -0.5 through x = 127). Where the paths from the two slits differ by a whole number of
+// wavelengths the waves add up and a bright band appears, and the longer the wavelength, the
+// farther from the centre its bands lie. So white light spreads into spectra on both sides of a
+// white central band, violet nearest and red farthest: bands 2.3 units wide, seven colours an
+// order, two orders a side. Light of one colour keeps only its own bands lit, 16.1 units apart.
 
 #include <cstdint>
 
@@ -36,9 +36,6 @@ struct DoubleSlitState {
   ui::Visibility& previousButton;
   SpectrumColors& spectrumColors;
 };
-
-inline constexpr int WhiteLight = 0;
-inline constexpr int LastLight = 7;
 
 // Repaints the whole double-slit picture for light `lightIndex` (0 to 7) and puts it on the screen.
 void DoubleSlitScene(ui::Canvas& canvas, int lightIndex, SpectrumColors& colors);
