@@ -1,0 +1,82 @@
+// The thin-film scenes on the raster canvas at the thin-film canvas's size (753 x 469 pixels).
+#include <benchmark/benchmark.h>
+
+#include <string_view>
+
+#include "films/CoatingModel.h"
+#include "films/WedgeFilm.h"
+#include "ui/RasterCanvas.h"
+
+namespace {
+
+constexpr int Width = 753;
+constexpr int Height = 469;
+
+class AtOnce final : public ui::MessageBox {
+ public:
+  void Show(std::string_view, std::string_view) override {}
+};
+
+class Shown final : public ui::Visibility {
+ public:
+  void SetVisible(bool visible) override { visible_ = visible; }
+  bool IsVisible() const override { return visible_; }
+
+ private:
+  bool visible_ = false;
+};
+
+// A run of the coating model without pauses, its boxes returning at once.
+struct Coating {
+  ui::RasterCanvas canvas{Width, Height};
+  ui::StateField count{"0"};
+  AtOnce box;
+  Shown t18, t19, t20;
+  films::CoatingModel model{count, canvas, box, t18, t19, t20, {}};
+};
+
+// The first run in a process also works out the sines that every later run reuses; registered
+// first, so that nothing has run the model before it.
+void BM_CoatingRunFirstInProcess(benchmark::State& state) {
+  Coating c;
+  for (auto _ : state) films::CoatingModelAnimation(c.model);
+}
+BENCHMARK(BM_CoatingRunFirstInProcess)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_CoatingRun(benchmark::State& state) {
+  Coating c;
+  for (auto _ : state) films::CoatingModelAnimation(c.model);
+}
+BENCHMARK(BM_CoatingRun)->Unit(benchmark::kMillisecond);
+
+// The same run on a canvas that draws nothing: what the run costs apart from the raster work.
+class NoCanvas final : public ui::Canvas {
+ public:
+  void Scale(float, float, float, float) override {}
+  void Line(float, float, float, float, ui::Rgb) override {}
+  void FilledBox(float, float, float, float, ui::Rgb) override {}
+  void Circle(float, float, float, ui::Rgb, std::optional<float>) override {}
+  void PSet(float x, float y, ui::Rgb) override { benchmark::DoNotOptimize(x + y); }
+  void SetFillStyle(ui::FillStyle) override {}
+  void SetFillColor(ui::Rgb) override {}
+};
+
+void BM_CoatingRunWithoutRaster(benchmark::State& state) {
+  NoCanvas canvas;
+  ui::StateField count{"0"};
+  AtOnce box;
+  Shown t18, t19, t20;
+  films::CoatingModel model{count, canvas, box, t18, t19, t20, {}};
+  for (auto _ : state) films::CoatingModelAnimation(model);
+}
+BENCHMARK(BM_CoatingRunWithoutRaster)->Unit(benchmark::kMillisecond);
+
+void BM_WedgeFirstPicture(benchmark::State& state) {
+  ui::RasterCanvas canvas(Width, Height);
+  for (auto _ : state) {
+    films::WedgeFilmScene(canvas, 0, -120, 0, films::HoverBeamEndOffset);
+  }
+}
+BENCHMARK(BM_WedgeFirstPicture)->Unit(benchmark::kMillisecond);
+
+}  // namespace
