@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "tests/coherent/Lab.h"
+
+namespace coherent_test {
+namespace {
+
+constexpr ui::Rgb kGrey{150, 150, 150};
+
+TEST(VerticalOffsetButtons, OneClickEachWayFromTheStart) {
+  struct Case {
+    Button button;
+    const char* offsetText;
+    double offset;
+  };
+  for (const Case& c : {Case{Button::Command3, "-2", -2.0}, Case{Button::Command4, " 0", 0.0}}) {
+    SCOPED_TRACE(nameOf(c.button));
+    Lab lab;
+    RecordingCanvas canvas;
+    click(lab, canvas, c.button);
+    EXPECT_EQ(lab.text14.Text(), c.offsetText);
+    EXPECT_EQ(lab.text13.Text(), "2");
+    EXPECT_EQ(lab.text24.Text(), " 1");
+    EXPECT_EQ(lab.text23.Text(), "");
+    EXPECT_EQ(lab.text23.writes, 0);
+    EXPECT_EQ(canvas.calls().at(1).color, kGrey);
+    const TwoWaves waves = twoWaves(canvas);
+    const std::vector<double> xs = accumulatedSamples();
+    ASSERT_EQ(waves.wave2.size(), xs.size());
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+      ASSERT_NEAR(waves.wave2[i].y1, std::sin(xs[i]) + c.offset, 1e-6) << "sample " << i;
+      ASSERT_NEAR(waves.wave1[i].y1, std::sin(xs[i]) + 2.0, 1e-6) << "sample " << i;
+    }
+    EXPECT_NEAR(waves.marker2.y1, c.offset + 1.0, 1e-3);
+  }
+}
+
+TEST(VerticalOffsetButtons, WaveTwoOnWaveOneInStepShowsOnlyTheResultant) {
+  Lab lab;
+  RecordingCanvas canvas;
+  clickTimes(lab, canvas, Button::Command4, 2);
+  canvas.clear();
+  click(lab, canvas, Button::Command4);
+  EXPECT_EQ(lab.text14.Text(), " 2");
+
+  const auto& calls = canvas.calls();
+  ASSERT_EQ(calls.size(), 2u + kChain + 1u);  // Scale, box, the doubled wave, Refresh
+  EXPECT_EQ(canvas.count(CallKind::FillStyle), 0u);
+  EXPECT_EQ(canvas.count(CallKind::FillColor), 0u);
+  const std::vector<CanvasCall> circles = canvas.ofKind(CallKind::Circle);
+  const std::vector<double> xs = accumulatedSamples();
+  ASSERT_EQ(circles.size(), xs.size());
+  for (std::size_t i = 0; i < xs.size(); ++i) {
+    ASSERT_NEAR(circles[i].y1, 2.0 * std::sin(xs[i]) + 2.0, 2e-6) << "sample " << i;
+    ASSERT_EQ(circles[i].color, (ui::Rgb{0, 250, 0}));
+  }
+  EXPECT_EQ(lab.text23.Text(), "");
+
+  canvas.clear();
+  click(lab, canvas, Button::Command4);
+  const TwoWaves waves = twoWaves(canvas);
+  EXPECT_NEAR(waves.marker2.y1, 4.0, 1e-3);
+}
+
+TEST(VerticalOffsetButtons, HalfAPeriodApartTheWavesCancelAndTheDisplayKeepsItsText) {
+  Lab lab;
+  RecordingCanvas canvas;
+  clickTimes(lab, canvas, Button::Command23, 14);
+  ASSERT_EQ(lab.text23.Text(), " .5");
+  const int writes = lab.text23.writes;
+  clickTimes(lab, canvas, Button::Command4, 2);
+  canvas.clear();
+  click(lab, canvas, Button::Command4);
+
+  ASSERT_EQ(canvas.calls().size(), 4u);
+  const CanvasCall& line = canvas.calls()[2];
+  EXPECT_EQ(line.kind, CallKind::Line);
+  EXPECT_EQ(line.x1, -13.0f);
+  EXPECT_EQ(line.x2, 13.0f);
+  EXPECT_EQ(line.y1, 2.0f);
+  EXPECT_EQ(line.y2, 2.0f);
+  EXPECT_EQ(line.color, (ui::Rgb{0, 0, 0}));
+  EXPECT_EQ(lab.text23.Text(), " .5");
+  EXPECT_EQ(lab.text23.writes, writes);
+}
+
+TEST(VerticalOffsetButtons, OnTheSameCentreLineButOutOfStepBothWavesAreDrawn) {
+  struct Case {
+    const char* name;
+    Button before;
+    int times;
+  };
+  const Case cases[] = {
+      {"wave numbers differ", Button::Command1, 1},
+      {"seven phase steps apart", Button::Command6, 7},
+      {"one phase step apart", Button::Command24, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Lab lab;
+    RecordingCanvas canvas;
+    clickTimes(lab, canvas, c.before, c.times);
+    clickTimes(lab, canvas, Button::Command4, 2);
+    canvas.clear();
+    click(lab, canvas, Button::Command4);
+    ASSERT_EQ(lab.text14.Read(), 2.0);
+    EXPECT_EQ(canvas.count(CallKind::Circle), 2 * kChain + 2);
+    EXPECT_EQ(canvas.count(CallKind::Line), 0u);
+  }
+}
+
+TEST(VerticalOffsetButtons, FarOutWaveTwoLeavesTheCanvasAndComesBack) {
+  struct Case {
+    const char* name;
+    Button button;
+    int clicks;
+    double offset;
+    bool touchesTheEdge;
+  };
+  const Case cases[] = {
+      {"eleven down", Button::Command3, 11, -12.0, false},
+      {"ten down", Button::Command3, 10, -11.0, true},
+      {"thirteen up", Button::Command4, 13, 12.0, false},
+      {"twelve up", Button::Command4, 12, 11.0, true},
+  };
+  constexpr double kRadius = 0.05;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Lab lab;
+    RecordingCanvas canvas;
+    clickTimes(lab, canvas, c.button, c.clicks - 1);
+    canvas.clear();
+    click(lab, canvas, c.button);
+    ASSERT_EQ(lab.text14.Read(), c.offset);
+
+    const TwoWaves waves = twoWaves(canvas);
+    ASSERT_EQ(waves.wave2.size(), kChain);
+    // Distance from the canvas to the nearest dot's edge; at or below zero the dot is in view.
+    double nearest = 1e9;
+    for (const CanvasCall& dot : waves.wave2) {
+      nearest = std::min(nearest, std::fabs(dot.y1) - 10.0 - kRadius);
+    }
+    if (c.touchesTheEdge) {
+      EXPECT_LE(nearest, 0.0);
+      EXPECT_GT(nearest, -kRadius - 1e-4);
+    } else {
+      EXPECT_GT(nearest, 0.9);
+    }
+    EXPECT_NEAR(waves.marker2.x1, 1.58, 1e-6);  // its crest is still within the chain
+    EXPECT_NEAR(waves.marker2.y1, c.offset + 1.0, 1e-3);
+    EXPECT_NEAR(waves.marker1.y1, 3.0, 1e-3);
+
+    const Button back = c.button == Button::Command3 ? Button::Command4 : Button::Command3;
+    clickTimes(lab, canvas, back, c.clicks - 1);
+    canvas.clear();
+    click(lab, canvas, back);
+    Lab fresh;
+    EXPECT_TRUE(samePicture(canvas, secondHoverRedraw(fresh)));
+  }
+}
+
+TEST(HoverRedraw, WhileOpenDrawsTheFirstPictureOnEveryMoveAndWritesNothing) {
+  Lab lab;
+  const auto before = lab.texts();
+  RecordingCanvas canvas;
+  for (int move = 0; move < 3; ++move) {
+    SCOPED_TRACE("move " + std::to_string(move));
+    canvas.clear();
+    coherent::hoverRedraw(lab.state, canvas);
+    EXPECT_EQ(canvas.drawingCalls(), 5206u);
+    EXPECT_EQ(canvas.calls().at(1).color, kGrey);
+  }
+  EXPECT_EQ(lab.texts(), before);
+  EXPECT_EQ(lab.text24.Text(), "0");
+  EXPECT_EQ(lab.text14.Text(), "-1");
+  EXPECT_EQ(lab.text23.writes, 0);
+}
+
+TEST(HoverRedraw, IsOpenWhileTheCountReadsZeroOrLess) {
+  for (const char* count : {"0", "", "-3", " 0"}) {
+    SCOPED_TRACE(std::string("count text \"") + count + "\"");
+    Lab lab;
+    lab.text24.SetText(count);
+    RecordingCanvas canvas;
+    coherent::hoverRedraw(lab.state, canvas);
+    EXPECT_EQ(canvas.drawingCalls(), 5206u);
+    EXPECT_EQ(lab.text24.Text(), count);
+  }
+}
+
+TEST(HoverRedraw, DoesNotRunTheSuperposition) {
+  // Only the first picture is ever drawn here, but the rule is not consulted even for a state in
+  // which the waves would coincide.
+  Lab lab;
+  lab.text14.SetText(" 2");
+  RecordingCanvas canvas;
+  coherent::hoverRedraw(lab.state, canvas);
+  EXPECT_EQ(canvas.count(CallKind::Circle), 2 * kChain + 2);
+  EXPECT_EQ(lab.text23.writes, 0);
+}
+
+class HoverGate : public ::testing::TestWithParam<Button> {};
+
+TEST_P(HoverGate, ClosesForGoodAfterAClick) {
+  Lab lab;
+  RecordingCanvas canvas;
+  click(lab, canvas, GetParam());
+  EXPECT_EQ(lab.text24.Text(), " 1");
+  const auto before = lab.texts();
+  const int writes = lab.text23.writes;
+  canvas.clear();
+  coherent::hoverRedraw(lab.state, canvas);
+  coherent::hoverRedraw(lab.state, canvas);
+  EXPECT_TRUE(canvas.calls().empty());
+  EXPECT_EQ(lab.texts(), before);
+  EXPECT_EQ(lab.text23.writes, writes);
+}
+
+INSTANTIATE_TEST_SUITE_P(TenButtons, HoverGate,
+                         ::testing::Values(Button::Command1, Button::Command5, Button::Command21,
+                                           Button::Command22, Button::Command6, Button::Command7,
+                                           Button::Command23, Button::Command24, Button::Command3,
+                                           Button::Command4),
+                         [](const ::testing::TestParamInfo<Button>& testInfo) {
+                           return std::string(nameOf(testInfo.param));
+                         });
+
+TEST(HoverRedraw, IsClosedByARefusedClickToo) {
+  Lab lab;
+  lab.text1.SetText(" 1.32");
+  RecordingCanvas canvas;
+  click(lab, canvas, Button::Command1);
+  ASSERT_TRUE(canvas.calls().empty());  // refused
+  EXPECT_EQ(lab.text24.Text(), " 1");
+  coherent::hoverRedraw(lab.state, canvas);
+  EXPECT_TRUE(canvas.calls().empty());
+}
+
+}  // namespace
+}  // namespace coherent_test
