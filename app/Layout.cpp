@@ -30,7 +30,7 @@ ui::PictureBox* pictureBox(QWidget* parent, QRect place, const QString& picture,
                            QColor background) {
   auto* box = new ui::PictureBox(parent);
   box->setGeometry(place);
-  if (!picture.isEmpty()) box->setPicture(ui::picture(picture));
+  if (!picture.isEmpty()) box->setPictureSource(picture);
   box->setBackground(background);
   return box;
 }

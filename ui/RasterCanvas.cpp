@@ -92,7 +92,10 @@ void RasterCanvas::setPixel(int x, int y, unsigned rgb) {
 }
 
 void RasterCanvas::PSet(float x, float y, Rgb color) {
-  if (!finite({x, y})) return;
+  if (!std::isfinite(x) || !std::isfinite(y)) {
+    ++nonFiniteCalls_;
+    return;
+  }
   setPixel(pixelIndex(toPixelX(x), width_), pixelIndex(toPixelY(y), height_), packed(color));
 }
 
@@ -124,10 +127,10 @@ void RasterCanvas::Line(float x1, float y1, float x2, float y2, Rgb color) {
   double by = toPixelY(y2);
   if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by)) return;
 
-  // Liang-Barsky clip to the image (with a pixel of slack) so that long lines cost only their
-  // visible part and every coordinate fits an int.
-  const double minX = -1.0, minY = -1.0;
-  const double maxX = width_ + 1.0, maxY = height_ + 1.0;
+  // Liang-Barsky clip to the image, so that long lines cost only their visible part and every
+  // pixel of what is left lies on the canvas.
+  const double minX = 0.0, minY = 0.0;
+  const double maxX = width_ - 1e-6, maxY = height_ - 1e-6;
   const double dx = bx - ax;
   const double dy = by - ay;
   double t0 = 0.0, t1 = 1.0;
@@ -147,28 +150,41 @@ void RasterCanvas::Line(float x1, float y1, float x2, float y2, Rgb color) {
       }
     }
   }
-  int x = static_cast<int>(std::floor(ax + t0 * dx));
-  int y = static_cast<int>(std::floor(ay + t0 * dy));
-  const int xEnd = static_cast<int>(std::floor(ax + t1 * dx));
-  const int yEnd = static_cast<int>(std::floor(ay + t1 * dy));
+  const auto column = [this](double v) { return std::clamp(pixelIndex(v, width_), 0, width_ - 1); };
+  const auto line = [this](double v) { return std::clamp(pixelIndex(v, height_), 0, height_ - 1); };
+  int x = column(ax + t0 * dx);
+  int y = line(ay + t0 * dy);
+  const int xEnd = column(ax + t1 * dx);
+  const int yEnd = line(ay + t1 * dy);
 
   const unsigned rgb = packed(color);
-  const int stepX = x < xEnd ? 1 : -1;
-  const int stepY = y < yEnd ? 1 : -1;
+  if (y == yEnd) {
+    unsigned* pixels = row(y);
+    std::fill(pixels + std::min(x, xEnd), pixels + std::max(x, xEnd) + 1, rgb);
+    return;
+  }
+  // Bresenham, walking a pointer through the image.
   const int spanX = std::abs(xEnd - x);
   const int spanY = -std::abs(yEnd - y);
+  const int stepX = x < xEnd ? 1 : -1;
+  const qsizetype stepY =
+      (y < yEnd ? 1 : -1) * (stride_ / static_cast<qsizetype>(sizeof(unsigned)));
+  const int stepRow = y < yEnd ? 1 : -1;
+  unsigned* pixel = row(y) + x;
   int error = spanX + spanY;
   for (;;) {
-    setPixel(x, y, rgb);
+    *pixel = rgb;
     if (x == xEnd && y == yEnd) break;
     const int e2 = 2 * error;
     if (e2 >= spanY) {
       error += spanY;
       x += stepX;
+      pixel += stepX;
     }
     if (e2 <= spanX) {
       error += spanX;
-      y += stepY;
+      y += stepRow;
+      pixel += stepY;
     }
   }
 }

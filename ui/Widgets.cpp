@@ -96,8 +96,23 @@ PictureBox::PictureBox(QWidget* parent) : QFrame(parent), background_(Qt::white)
 }
 
 void PictureBox::setPicture(const QPixmap& picture) {
+  source_.clear();
   picture_ = picture;
   update();
+}
+
+void PictureBox::setPictureSource(const QString& resource) {
+  source_ = resource;
+  picture_ = QPixmap();
+  update();
+}
+
+const QPixmap& PictureBox::picture() {
+  if (!source_.isEmpty()) {
+    picture_ = ui::picture(source_);
+    source_.clear();
+  }
+  return picture_;
 }
 
 void PictureBox::setBackground(const QColor& color) {
@@ -111,7 +126,7 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     const QRect inside = contentsRect();
     p.fillRect(inside, background_);
     p.setClipRect(inside);
-    if (!picture_.isNull()) p.drawPixmap(inside.topLeft(), picture_);
+    if (!picture().isNull()) p.drawPixmap(inside.topLeft(), picture_);
   }
   QFrame::paintEvent(event);
 }

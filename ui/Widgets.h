@@ -50,13 +50,17 @@ class PictureBox final : public QFrame {
  public:
   explicit PictureBox(QWidget* parent);
   void setPicture(const QPixmap& picture);
+  // The picture is rendered when it is first needed: a window holds detailed pages and slides
+  // that would otherwise keep it from opening promptly.
+  void setPictureSource(const QString& resource);
   void setBackground(const QColor& color);
-  const QPixmap& picture() const { return picture_; }
+  const QPixmap& picture();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  QString source_;
   QPixmap picture_;
   QColor background_;
 };
@@ -103,7 +107,7 @@ class WidgetVisibility final : public Visibility {
 
 class LineEditText final : public TextControl {
  public:
-  explicit LineEditText(QLineEdit* edit) : edit_(edit) {}
+  explicit LineEditText(QLineEdit* edit = nullptr) : edit_(edit) {}
   std::string Text() const override { return edit_->text().toStdString(); }
   void SetText(const std::string& text) override { edit_->setText(QString::fromStdString(text)); }
 
