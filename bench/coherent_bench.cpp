@@ -70,8 +70,8 @@ void BM_HoverRedrawSceneOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_HoverRedrawSceneOnly)->Unit(benchmark::kMicrosecond);
 
-// A phase click that parts the waves: both chains with their own sines.
-void BM_PhaseClickBothWaves(benchmark::State& state) {
+// Phase clicks down and back up, two full redraws a round; the items are single clicks.
+void BM_PhaseClicks(benchmark::State& state) {
   Fields fields;
   ui::RasterCanvas canvas(721, 477);
   for (auto _ : state) {
@@ -80,6 +80,6 @@ void BM_PhaseClickBothWaves(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * 2);
 }
-BENCHMARK(BM_PhaseClickBothWaves)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhaseClicks)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
