@@ -25,7 +25,11 @@ Form2::Form2(Windows& windows)
       picture8Visibility_(nullptr),
       picture9Visibility_(nullptr),
       picture10Visibility_(nullptr),
-      youngState_{Text27, command11Visibility_, spectrumColors_} {
+      youngState_{Text27, command11Visibility_, spectrumColors_},
+      waves_{{Text1, Text2, Text12, Text13, {Text6, Text7, Text8}, Text3, Text4},
+             {Text15, Text16, Text11, Text14, {Text20, Text21, Text22}, Text17, Text18},
+             Text24,
+             text23Display_} {
   // Created from the bottom of the stacking order up: headings, canvas, controls, pages.
   Label1 = layout::heading(this, twipsRect(480, 7440, 2895, 255),
                            QStringLiteral("Когерентные волны "), 9.75, Qt::AlignLeft);
@@ -47,6 +51,7 @@ Form2::Form2(Windows& windows)
   Text23 = new QLineEdit(this);
   Text23->setGeometry(twipsRect(2760, 7800, 735, 345));
   Text23->setFont(ui::layoutFont("MS Sans Serif", 12, true));
+  text23Display_ = ui::LineEditText(Text23);
   Picture7 = pictureBox(this, twipsRect(3600, 7800, 375, 375), ":/labels/lambda.svg", Qt::white);
 
   Picture3 =
@@ -99,6 +104,17 @@ Form2::Form2(Windows& windows)
   connect(Command9, &QAbstractButton::clicked, this, [this] { Command9_Click(); });
   connect(Command12, &QAbstractButton::clicked, this, [this] { Command12_Click(); });
   connect(Command13, &QAbstractButton::clicked, this, [this] { Command13_Click(); });
+  connect(Command1, &QAbstractButton::clicked, this, [this] { Command1_Click(); });
+  connect(Command5, &QAbstractButton::clicked, this, [this] { Command5_Click(); });
+  connect(Command21, &QAbstractButton::clicked, this, [this] { Command21_Click(); });
+  connect(Command22, &QAbstractButton::clicked, this, [this] { Command22_Click(); });
+  connect(Command6, &QAbstractButton::clicked, this, [this] { Command6_Click(); });
+  connect(Command7, &QAbstractButton::clicked, this, [this] { Command7_Click(); });
+  connect(Command23, &QAbstractButton::clicked, this, [this] { Command23_Click(); });
+  connect(Command24, &QAbstractButton::clicked, this, [this] { Command24_Click(); });
+  connect(Command3, &QAbstractButton::clicked, this, [this] { Command3_Click(); });
+  connect(Command4, &QAbstractButton::clicked, this, [this] { Command4_Click(); });
+  Picture1->setMouseMoveHandler([this] { Picture1_MouseMove(); });
   connect(Command10, &QAbstractButton::clicked, this, [this] { Command10_Click(); });
   connect(Command11, &QAbstractButton::clicked, this, [this] { Command11_Click(); });
 }
@@ -118,11 +134,39 @@ void Form2::Command12_Click() { togglePanel(Text28, picture9Visibility_); }
 void Form2::Command13_Click() { togglePanel(Text29, picture10Visibility_); }
 
 void Form2::Command10_Click() {
-  young::nextLight(youngState_, Picture1->canvas());
-  Picture1->update();
+  drawn([this] { young::nextLight(youngState_, Picture1->canvas()); });
+}
+void Form2::Command11_Click() {
+  drawn([this] { young::previousLight(youngState_, Picture1->canvas()); });
 }
 
-void Form2::Command11_Click() {
-  young::previousLight(youngState_, Picture1->canvas());
-  Picture1->update();
+// Wave-number buttons: the down triangle shortens the wave, the up triangle lengthens it.
+void Form2::Command1_Click() { stepWaveNumber(coherent::Wave::One, +1); }
+void Form2::Command5_Click() { stepWaveNumber(coherent::Wave::One, -1); }
+void Form2::Command21_Click() { stepWaveNumber(coherent::Wave::Two, +1); }
+void Form2::Command22_Click() { stepWaveNumber(coherent::Wave::Two, -1); }
+
+// Phase buttons: the down triangle raises the phase.
+void Form2::Command6_Click() { stepPhase(coherent::Wave::One, +1); }
+void Form2::Command7_Click() { stepPhase(coherent::Wave::One, -1); }
+void Form2::Command23_Click() { stepPhase(coherent::Wave::Two, +1); }
+void Form2::Command24_Click() { stepPhase(coherent::Wave::Two, -1); }
+
+void Form2::Command3_Click() {
+  drawn([this] { coherent::stepVerticalOffset(waves_, Picture1->canvas(), -1); });
+}
+void Form2::Command4_Click() {
+  drawn([this] { coherent::stepVerticalOffset(waves_, Picture1->canvas(), +1); });
+}
+
+void Form2::Picture1_MouseMove() {
+  drawn([this] { coherent::hoverRedraw(waves_, Picture1->canvas()); });
+}
+
+void Form2::stepWaveNumber(coherent::Wave wave, int sign) {
+  drawn([&] { coherent::stepWaveNumber(waves_, Picture1->canvas(), wave, sign); });
+}
+
+void Form2::stepPhase(coherent::Wave wave, int sign) {
+  drawn([&] { coherent::stepPhase(waves_, Picture1->canvas(), wave, sign); });
 }

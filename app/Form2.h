@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <array>
 
+#include "coherent/CoherentWaves.h"
 #include "ui/CanvasView.h"
 #include "ui/Form.h"
 #include "ui/StateField.h"
@@ -68,8 +69,28 @@ class Form2 final : public ui::Form {
   void Command13_Click();
   void Command10_Click();
   void Command11_Click();
+  void Command1_Click();
+  void Command5_Click();
+  void Command21_Click();
+  void Command22_Click();
+  void Command6_Click();
+  void Command7_Click();
+  void Command23_Click();
+  void Command24_Click();
+  void Command3_Click();
+  void Command4_Click();
+  void Picture1_MouseMove();
 
  private:
+  void stepWaveNumber(coherent::Wave wave, int sign);
+  void stepPhase(coherent::Wave wave, int sign);
+  // Runs a handler that draws on the canvas, then puts the picture on the screen.
+  template <typename Draw>
+  void drawn(Draw draw) {
+    draw();
+    Picture1->update();
+  }
+
   Windows& windows_;
   ui::WidgetVisibility picture8Visibility_;
   ui::WidgetVisibility picture9Visibility_;
@@ -77,4 +98,6 @@ class Form2 final : public ui::Form {
   ui::WidgetVisibility command11Visibility_;
   young::SpectrumColors spectrumColors_;
   young::DoubleSlitState youngState_;
+  ui::LineEditText text23Display_;
+  coherent::CoherentWaveState waves_;
 };

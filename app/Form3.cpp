@@ -1,5 +1,8 @@
 #include "app/Form3.h"
 
+#include <chrono>
+#include <thread>
+
 #include "app/Form2.h"
 #include "app/Layout.h"
 #include "app/PanelToggle.h"
@@ -50,7 +53,8 @@ Form3::Form3(Windows& windows)
           Text14,
           backArrowVisibility_,
           {&slideVisibility_[0], &slideVisibility_[1], &slideVisibility_[2], &slideVisibility_[3],
-           &slideVisibility_[4], &slideVisibility_[5], &slideVisibility_[6]}} {
+           &slideVisibility_[4], &slideVisibility_[5], &slideVisibility_[6]}},
+      wedge_{Text1, Text9, Text10, Text15} {
   // Created from the bottom of the stacking order up: headings, canvas, controls, pages.
   Label2 = layout::heading(this, twipsRect(240, 7440, 4695, 255),
                            QStringLiteral("Интерференция  в тонких пленках "), 9.75, Qt::AlignLeft);
@@ -114,6 +118,11 @@ Form3::Form3(Windows& windows)
     slideVisibility_[i] = ui::WidgetVisibility(Picture3[i]);
   }
   backArrowVisibility_ = ui::WidgetVisibility(Command23);
+  explanationVisibility_ = {ui::WidgetVisibility(Text18), ui::WidgetVisibility(Text19),
+                            ui::WidgetVisibility(Text20)};
+  messageBox = std::make_unique<ui::QtMessageBox>(this);
+  // Long enough that the climb of the reflected wave can be followed frame by frame.
+  framePause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); };
   picture2Visibility_ = ui::WidgetVisibility(Picture2);
   picture5Visibility_ = ui::WidgetVisibility(Picture5);
   picture6Visibility_ = ui::WidgetVisibility(Picture6);
@@ -132,6 +141,10 @@ Form3::Form3(Windows& windows)
   connect(Command10, &QAbstractButton::clicked, this, [this] { Command10_Click(); });
   connect(Command23, &QAbstractButton::clicked, this, [this] { Command23_Click(); });
   connect(Command24, &QAbstractButton::clicked, this, [this] { Command24_Click(); });
+  connect(Command21, &QAbstractButton::clicked, this, [this] { Command21_Click(); });
+  connect(Command22, &QAbstractButton::clicked, this, [this] { Command22_Click(); });
+  connect(Command11, &QAbstractButton::clicked, this, [this] { Command11_Click(); });
+  Picture1->setMouseMoveHandler([this] { Picture1_MouseMove(); });
 }
 
 Form3::~Form3() = default;
@@ -160,3 +173,34 @@ void Form3::Command10_Click() {
 
 void Form3::Command23_Click() { stepSlideBack(slideShow_); }
 void Form3::Command24_Click() { stepSlideForward(slideShow_); }
+
+// The observation point moves one unit left (thicker film) or right.
+void Form3::Command21_Click() {
+  hideSlides();
+  films::moveObservationPoint(wedge_, Picture1->canvas(), +1);
+  Picture1->update();
+}
+
+void Form3::Command22_Click() {
+  hideSlides();
+  films::moveObservationPoint(wedge_, Picture1->canvas(), -1);
+  Picture1->update();
+}
+
+void Form3::Picture1_MouseMove() {
+  films::hoverRedraw(wedge_, Picture1->canvas());
+  Picture1->update();
+}
+
+void Form3::Command11_Click() {
+  hideSlides();
+  films::CoatingModel model{Text15,
+                            Picture1->canvas(),
+                            *messageBox,
+                            explanationVisibility_[0],
+                            explanationVisibility_[1],
+                            explanationVisibility_[2],
+                            framePause};
+  films::CoatingModelAnimation(model);
+  Picture1->update();
+}

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "app/SlideShow.h"
+#include "films/CoatingModel.h"
+#include "films/WedgeFilm.h"
 #include "ui/CanvasView.h"
 #include "ui/Form.h"
 #include "ui/StateField.h"
@@ -60,6 +62,14 @@ class Form3 final : public ui::Form {
   void Command23_Click();
   void Command24_Click();
   void hideSlides();
+  void Command21_Click();
+  void Command22_Click();
+  void Command11_Click();
+  void Picture1_MouseMove();
+
+  // The coating model's message box and the pause between its frames; tests put in their own.
+  std::unique_ptr<ui::MessageBox> messageBox;
+  std::function<void()> framePause;
 
  private:
   Windows& windows_;
@@ -69,4 +79,6 @@ class Form3 final : public ui::Form {
   ui::WidgetVisibility picture5Visibility_;
   ui::WidgetVisibility picture6Visibility_;
   SlideShow slideShow_;
+  films::WedgeFilmState wedge_;
+  std::array<ui::WidgetVisibility, 3> explanationVisibility_;
 };
