@@ -1,6 +1,8 @@
 // The primitives of the raster canvas at the laboratory canvas's size (721 x 477 pixels).
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "ui/RasterCanvas.h"
 
 namespace {
@@ -49,5 +51,18 @@ void BM_PSet(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PSet);
+
+}  // namespace
+
+namespace {
+
+void BM_PSetPoints(benchmark::State& state) {
+  auto canvas = scaled();
+  std::vector<ui::Point> points;
+  for (float x = -13; x <= 13; x += 0.01f) points.push_back({x, 0.5f});
+  for (auto _ : state) canvas.PSetPoints(points, {250, 0, 0});
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(points.size()));
+}
+BENCHMARK(BM_PSetPoints);
 
 }  // namespace

@@ -186,10 +186,14 @@ void drawStroke(ui::Canvas& canvas, const Stroke& stroke, double drop = 0.0) {
   const float* x = points.canvasX.data();
   const double* sine = sines.data();
   const double centre = stroke.centre;
-  const Rgb color = stroke.color;
+  // The stroke goes to the canvas as one run of points; the buffer lives as long as the program,
+  // as every run needs the same room.
+  static std::vector<ui::Point> run;
+  run.resize(count);
   for (std::size_t i = 0; i < count; ++i) {
-    canvas.PSet(x[i], static_cast<float>((Amplitude * sine[i] + centre) - drop), color);
+    run[i] = {x[i], static_cast<float>((Amplitude * sine[i] + centre) - drop)};
   }
+  canvas.PSetPoints(run, stroke.color);
   canvas.Refresh();
 }
 

@@ -1,12 +1,18 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "ui/Rgb.h"
 
 namespace ui {
 
 enum class FillStyle { Solid = 0, Transparent = 1 };
+
+struct Point {
+  float x;
+  float y;
+};
 
 // The drawing surface every scene paints on. Coordinates are user coordinates set by Scale and are
 // handed over in single precision; the scenes compute in double and convert at the call.
@@ -27,6 +33,10 @@ class Canvas {
   virtual void Circle(float x, float y, float radius, Rgb color,
                       std::optional<float> aspect = std::nullopt) = 0;
   virtual void PSet(float x, float y, Rgb color) = 0;
+  // The same as one PSet per point, in order; a canvas may set a run of points faster at once.
+  virtual void PSetPoints(std::span<const Point> points, Rgb color) {
+    for (const Point& p : points) PSet(p.x, p.y, color);
+  }
   // Fill settings stay until changed; a new canvas fills nothing and has a black fill colour.
   virtual void SetFillStyle(FillStyle style) = 0;
   virtual void SetFillColor(Rgb color) = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cwchar>
 #include <utility>
 
 namespace ui {
@@ -99,6 +100,40 @@ void RasterCanvas::PSet(float x, float y, Rgb color) {
   setPixel(pixelIndex(toPixelX(x), width_), pixelIndex(toPixelY(y), height_), packed(color));
 }
 
+void RasterCanvas::PSetPoints(std::span<const Point> points, Rgb color) {
+  const unsigned rgb = packed(color);
+  const double w = width_;
+  const double h = height_;
+  uchar* const bits = bits_;
+  const qsizetype stride = stride_;
+  const double ox = originX_, oy = originY_, sx = scaleX_, sy = scaleY_;
+  for (const Point& p : points) {
+    const double px = (static_cast<double>(p.x) - ox) * sx;
+    const double py = (static_cast<double>(p.y) - oy) * sy;
+    // A point off the canvas, or not a number, fails these tests; on the canvas truncation is
+    // floor.
+    if (px >= 0.0 && py >= 0.0 && px < w && py < h) {
+      reinterpret_cast<unsigned*>(bits + static_cast<int>(py) * stride)[static_cast<int>(px)] = rgb;
+    } else if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+      ++nonFiniteCalls_;
+    }
+  }
+}
+
+void RasterCanvas::fillRow(int y, int from, int to, unsigned rgb) {
+  unsigned* pixels = row(y);
+  const int count = to - from + 1;
+  if constexpr (sizeof(wchar_t) == sizeof(unsigned)) {
+    // The C library's wide fill is several times faster than a plain loop on long runs.
+    if (count >= 32) {
+      std::wmemset(reinterpret_cast<wchar_t*>(pixels + from), static_cast<wchar_t>(rgb),
+                   static_cast<std::size_t>(count));
+      return;
+    }
+  }
+  std::fill(pixels + from, pixels + to + 1, rgb);
+}
+
 void RasterCanvas::FilledBox(float x1, float y1, float x2, float y2, Rgb color) {
   if (!finite({x1, y1, x2, y2})) return;
   const int w = width_;
@@ -113,10 +148,11 @@ void RasterCanvas::FilledBox(float x1, float y1, float x2, float y2, Rgb color) 
   bottom = std::min(bottom, h - 1);
   if (left > right || top > bottom) return;
   const unsigned rgb = packed(color);
-  for (int y = top; y <= bottom; ++y) {
-    unsigned* line = row(y);
-    std::fill(line + left, line + right + 1, rgb);
+  if (left == 0 && right == width_ - 1 && stride_ == width_ * qsizetype(sizeof(unsigned))) {
+    fillRow(top, 0, width_ * (bottom - top + 1) - 1, rgb);  // rows lie end to end
+    return;
   }
+  for (int y = top; y <= bottom; ++y) fillRow(y, left, right, rgb);
 }
 
 void RasterCanvas::Line(float x1, float y1, float x2, float y2, Rgb color) {
@@ -159,8 +195,7 @@ void RasterCanvas::Line(float x1, float y1, float x2, float y2, Rgb color) {
 
   const unsigned rgb = packed(color);
   if (y == yEnd) {
-    unsigned* pixels = row(y);
-    std::fill(pixels + std::min(x, xEnd), pixels + std::max(x, xEnd) + 1, rgb);
+    fillRow(y, std::min(x, xEnd), std::max(x, xEnd), rgb);
     return;
   }
   // Bresenham, walking a pointer through the image.

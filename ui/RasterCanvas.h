@@ -30,6 +30,7 @@ class RasterCanvas final : public Canvas {
   void Circle(float x, float y, float radius, Rgb color,
               std::optional<float> aspect = std::nullopt) override;
   void PSet(float x, float y, Rgb color) override;
+  void PSetPoints(std::span<const Point> points, Rgb color) override;
   void SetFillStyle(FillStyle style) override { fillStyle_ = style; }
   void SetFillColor(Rgb color) override { fillColor_ = color; }
   void Refresh() override;
@@ -45,6 +46,7 @@ class RasterCanvas final : public Canvas {
   double toPixelY(float y) const { return (static_cast<double>(y) - originY_) * scaleY_; }
   void setPixel(int x, int y, unsigned rgb);
   bool finite(std::initializer_list<float> values);
+  void fillRow(int y, int from, int to, unsigned rgb);
 
   // Pixels of a small circle relative to the pixel that holds its centre.
   struct Offset {

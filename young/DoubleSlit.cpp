@@ -93,10 +93,7 @@ void box(ui::Canvas& canvas, double x1, double y1, double x2, double y2, ui::Rgb
 }
 
 // A dot of a wavefront, as handed to the canvas.
-struct Dot {
-  float x;
-  float y;
-};
+using Dot = ui::Point;
 
 // The three families of wavefronts. Their arcs share radii and angle steps and differ only in
 // where they are centred and which screen stops them, so each sine is worked out once for all
@@ -153,7 +150,7 @@ const Wavefronts& wavefronts() {
 }
 
 void dots(ui::Canvas& canvas, const std::vector<Dot>& family, ui::Rgb color) {
-  for (const Dot& d : family) canvas.PSet(d.x, d.y, color);
+  canvas.PSetPoints(family, color);
 }
 
 // A stroke across the slanted viewing screen through (127, j).

@@ -182,3 +182,40 @@ TEST(RasterCanvas, RefreshCallsTheView) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RasterCanvas, PointRunsDrawExactlyWhatSinglePointsDraw) {
+  RasterCanvas one(97, 61);
+  RasterCanvas many(97, 61);
+  for (RasterCanvas* c : {&one, &many}) c->Scale(-134, 100, 134, -100);
+  std::vector<ui::Point> points;
+  unsigned seed = 12345;
+  auto next = [&] {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<float>((seed >> 8) % 40000) / 100.0f - 200.0f;  // some off the canvas
+  };
+  for (int i = 0; i < 5000; ++i) points.push_back({next(), next()});
+  points.push_back({std::numeric_limits<float>::quiet_NaN(), 0});
+  points.push_back({-134, 100});  // the top-left corner
+  for (const auto& p : points) one.PSet(p.x, p.y, kRed);
+  many.PSetPoints(points, kRed);
+  EXPECT_EQ(one.image(), many.image());
+  EXPECT_EQ(many.nonFiniteCalls(), 1u);
+  EXPECT_EQ(at(many, 0, 0), rgb(kRed));
+}
+
+TEST(RasterCanvas, BoxesAndLongRunsFillExactly) {
+  RasterCanvas canvas(100, 40);
+  canvas.FilledBox(0, 0, 99, 39, kBlue);  // the whole image, rows end to end
+  canvas.FilledBox(10, 5, 80, 6, kRed);   // long runs
+  canvas.Line(3, 30, 90, 30, kRed);       // a long horizontal line
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 100; ++x) {
+      const bool red = ((y == 5 || y == 6) && x >= 10 && x <= 80) || (y == 30 && x >= 3 && x <= 90);
+      ASSERT_EQ(at(canvas, x, y), red ? rgb(kRed) : rgb(kBlue)) << x << "," << y;
+    }
+  }
+}
+
+}  // namespace
