@@ -7,6 +7,7 @@
 #include "app/Windows.h"
 #include "ui/Fonts.h"
 
+using coherent::Wave;
 using layout::captionButton;
 using layout::defaultFace;
 using layout::pictureBox;
@@ -134,39 +135,60 @@ void Form2::Command12_Click() { togglePanel(Text28, picture9Visibility_); }
 void Form2::Command13_Click() { togglePanel(Text29, picture10Visibility_); }
 
 void Form2::Command10_Click() {
-  drawn([this] { young::nextLight(youngState_, Picture1->canvas()); });
+  young::nextLight(youngState_, Picture1->canvas());
+  Picture1->update();
 }
 void Form2::Command11_Click() {
-  drawn([this] { young::previousLight(youngState_, Picture1->canvas()); });
+  young::previousLight(youngState_, Picture1->canvas());
+  Picture1->update();
 }
 
 // Wave-number buttons: the down triangle shortens the wave, the up triangle lengthens it.
-void Form2::Command1_Click() { stepWaveNumber(coherent::Wave::One, +1); }
-void Form2::Command5_Click() { stepWaveNumber(coherent::Wave::One, -1); }
-void Form2::Command21_Click() { stepWaveNumber(coherent::Wave::Two, +1); }
-void Form2::Command22_Click() { stepWaveNumber(coherent::Wave::Two, -1); }
+void Form2::Command1_Click() {
+  coherent::stepWaveNumber(waves_, Picture1->canvas(), Wave::One, +1);
+  Picture1->update();
+}
+void Form2::Command5_Click() {
+  coherent::stepWaveNumber(waves_, Picture1->canvas(), Wave::One, -1);
+  Picture1->update();
+}
+void Form2::Command21_Click() {
+  coherent::stepWaveNumber(waves_, Picture1->canvas(), Wave::Two, +1);
+  Picture1->update();
+}
+void Form2::Command22_Click() {
+  coherent::stepWaveNumber(waves_, Picture1->canvas(), Wave::Two, -1);
+  Picture1->update();
+}
 
 // Phase buttons: the down triangle raises the phase.
-void Form2::Command6_Click() { stepPhase(coherent::Wave::One, +1); }
-void Form2::Command7_Click() { stepPhase(coherent::Wave::One, -1); }
-void Form2::Command23_Click() { stepPhase(coherent::Wave::Two, +1); }
-void Form2::Command24_Click() { stepPhase(coherent::Wave::Two, -1); }
+void Form2::Command6_Click() {
+  coherent::stepPhase(waves_, Picture1->canvas(), Wave::One, +1);
+  Picture1->update();
+}
+void Form2::Command7_Click() {
+  coherent::stepPhase(waves_, Picture1->canvas(), Wave::One, -1);
+  Picture1->update();
+}
+void Form2::Command23_Click() {
+  coherent::stepPhase(waves_, Picture1->canvas(), Wave::Two, +1);
+  Picture1->update();
+}
+void Form2::Command24_Click() {
+  coherent::stepPhase(waves_, Picture1->canvas(), Wave::Two, -1);
+  Picture1->update();
+}
 
 void Form2::Command3_Click() {
-  drawn([this] { coherent::stepVerticalOffset(waves_, Picture1->canvas(), -1); });
+  coherent::stepVerticalOffset(waves_, Picture1->canvas(), -1);
+  Picture1->update();
 }
 void Form2::Command4_Click() {
-  drawn([this] { coherent::stepVerticalOffset(waves_, Picture1->canvas(), +1); });
+  coherent::stepVerticalOffset(waves_, Picture1->canvas(), +1);
+  Picture1->update();
 }
 
 void Form2::Picture1_MouseMove() {
-  drawn([this] { coherent::hoverRedraw(waves_, Picture1->canvas()); });
-}
-
-void Form2::stepWaveNumber(coherent::Wave wave, int sign) {
-  drawn([&] { coherent::stepWaveNumber(waves_, Picture1->canvas(), wave, sign); });
-}
-
-void Form2::stepPhase(coherent::Wave wave, int sign) {
-  drawn([&] { coherent::stepPhase(waves_, Picture1->canvas(), wave, sign); });
+  coherent::hoverRedraw(waves_, Picture1->canvas());
+  Picture1->update();
 }

@@ -82,15 +82,6 @@ class Form2 final : public ui::Form {
   void Picture1_MouseMove();
 
  private:
-  void stepWaveNumber(coherent::Wave wave, int sign);
-  void stepPhase(coherent::Wave wave, int sign);
-  // Runs a handler that draws on the canvas, then puts the picture on the screen.
-  template <typename Draw>
-  void drawn(Draw draw) {
-    draw();
-    Picture1->update();
-  }
-
   Windows& windows_;
   ui::WidgetVisibility picture8Visibility_;
   ui::WidgetVisibility picture9Visibility_;

@@ -187,10 +187,7 @@ void Form3::Command22_Click() {
   Picture1->update();
 }
 
-void Form3::Picture1_MouseMove() {
-  films::hoverRedraw(wedge_, Picture1->canvas());
-  Picture1->update();
-}
+void Form3::Picture1_MouseMove() { films::hoverRedraw(wedge_, Picture1->canvas()); }
 
 void Form3::Command11_Click() {
   hideSlides();
@@ -202,5 +199,4 @@ void Form3::Command11_Click() {
                             explanationVisibility_[2],
                             framePause};
   films::CoatingModelAnimation(model);
-  Picture1->update();
 }

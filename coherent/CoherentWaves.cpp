@@ -214,7 +214,6 @@ void stepPhase(CoherentWaveState& state, ui::Canvas& canvas, Wave wave, int sign
   if (superpositionRule(state, canvas, Display::On) == Superposition::BothWaves) {
     drawBothWaves(state, canvas);
   }
-  canvas.Refresh();
 }
 
 void stepWaveNumber(CoherentWaveState& state, ui::Canvas& canvas, Wave wave, int sign) {
@@ -233,7 +232,6 @@ void stepWaveNumber(CoherentWaveState& state, ui::Canvas& canvas, Wave wave, int
   fields.waveColor.blue.Write(color.blue);
   // Never the superposition: these buttons always show both waves.
   drawBothWaves(state, canvas);
-  canvas.Refresh();
 }
 
 void stepVerticalOffset(CoherentWaveState& state, ui::Canvas& canvas, int sign) {
@@ -244,13 +242,11 @@ void stepVerticalOffset(CoherentWaveState& state, ui::Canvas& canvas, int sign) 
   if (superpositionRule(state, canvas, Display::Off) == Superposition::BothWaves) {
     drawBothWaves(state, canvas);
   }
-  canvas.Refresh();
 }
 
 void hoverRedraw(CoherentWaveState& state, ui::Canvas& canvas) {
   if (state.waveClickCount.Read() > 0) return;
   redrawWaves(state, canvas, Background);
-  canvas.Refresh();
 }
 
 }  // namespace coherent

@@ -179,8 +179,6 @@ void WedgeFilmScene(ui::Canvas& canvas, double markerX, double sourceX, double b
       rayDot(canvas, x, eyeSlope * x + d, seen);
     }
   }
-
-  canvas.Refresh();
 }
 
 void moveObservationPoint(WedgeFilmState& state, ui::Canvas& canvas, int sigma) {

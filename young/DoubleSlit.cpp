@@ -229,8 +229,6 @@ void DoubleSlitScene(ui::Canvas& canvas, int lightIndex, SpectrumColors& colors)
   for (double j = -FirstBandFrom; j <= FirstBandFrom; j = j + LineSpacing) {
     screenStroke(canvas, j, central);
   }
-
-  canvas.Refresh();
 }
 
 void nextLight(DoubleSlitState& state, ui::Canvas& canvas) {

@@ -37,7 +37,7 @@ struct DoubleSlitState {
   SpectrumColors& spectrumColors;
 };
 
-// Repaints the whole double-slit picture for light `lightIndex` (0 to 7) and puts it on the screen.
+// Repaints the whole double-slit picture for light `lightIndex` (0 to 7).
 void DoubleSlitScene(ui::Canvas& canvas, int lightIndex, SpectrumColors& colors);
 
 // Steps to the next light and draws it; there is nothing after violet.

@@ -49,7 +49,7 @@ TEST(VerticalOffsetButtons, WaveTwoOnWaveOneInStepShowsOnlyTheResultant) {
   EXPECT_EQ(lab.text14.Text(), " 2");
 
   const auto& calls = canvas.calls();
-  ASSERT_EQ(calls.size(), 2u + kChain + 1u);  // Scale, box, the doubled wave, Refresh
+  ASSERT_EQ(calls.size(), 2u + kChain);  // Scale, box, the doubled wave
   EXPECT_EQ(canvas.count(CallKind::FillStyle), 0u);
   EXPECT_EQ(canvas.count(CallKind::FillColor), 0u);
   const std::vector<CanvasCall> circles = canvas.ofKind(CallKind::Circle);
@@ -77,7 +77,7 @@ TEST(VerticalOffsetButtons, HalfAPeriodApartTheWavesCancelAndTheDisplayKeepsItsT
   canvas.clear();
   click(lab, canvas, Button::Command4);
 
-  ASSERT_EQ(canvas.calls().size(), 4u);
+  ASSERT_EQ(canvas.calls().size(), 3u);
   const CanvasCall& line = canvas.calls()[2];
   EXPECT_EQ(line.kind, CallKind::Line);
   EXPECT_EQ(line.x1, -13.0f);

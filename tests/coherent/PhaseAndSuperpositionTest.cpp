@@ -32,18 +32,17 @@ const char* nameOf(Drawn d) {
 Drawn drawnAfterBackground(const RecordingCanvas& canvas) {
   const auto& calls = canvas.calls();
   if (calls.size() < 3 || calls[0].kind != CallKind::Scale ||
-      calls[1].kind != CallKind::FilledBox || !(calls[1].color == kGrey) ||
-      calls.back().kind != CallKind::Refresh) {
+      calls[1].kind != CallKind::FilledBox || !(calls[1].color == kGrey)) {
     return Drawn::Unexpected;
   }
   const std::size_t circles = canvas.count(CallKind::Circle);
   const std::size_t lines = canvas.count(CallKind::Line);
   const std::size_t fills = canvas.count(CallKind::FillStyle) + canvas.count(CallKind::FillColor);
   if (circles == 2 * kChain + 2 && lines == 0 && fills == 4) return Drawn::BothWaves;
-  if (circles == kChain && lines == 0 && fills == 0 && calls.size() == kChain + 3) {
+  if (circles == kChain && lines == 0 && fills == 0 && calls.size() == kChain + 2) {
     return Drawn::Resultant;
   }
-  if (circles == 0 && lines == 1 && calls.size() == 4 && calls[2].kind == CallKind::Line) {
+  if (circles == 0 && lines == 1 && calls.size() == 3 && calls[2].kind == CallKind::Line) {
     return Drawn::Cancellation;
   }
   return Drawn::Unexpected;

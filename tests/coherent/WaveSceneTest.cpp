@@ -25,7 +25,7 @@ TEST(TwoWaveScene, FullRedrawMakesItsCallsInOrder) {
   EXPECT_EQ(canvas.count(CallKind::FillStyle), 2u);
   EXPECT_EQ(canvas.count(CallKind::FillColor), 2u);
   const auto& calls = canvas.calls();
-  ASSERT_EQ(calls.size(), 5206u + 4u + 1u);
+  ASSERT_EQ(calls.size(), 5206u + 4u);
 
   const CanvasCall& scale = calls[0];
   EXPECT_EQ(scale.kind, CallKind::Scale);
@@ -56,7 +56,7 @@ TEST(TwoWaveScene, FullRedrawMakesItsCallsInOrder) {
     EXPECT_EQ(calls[after + 2].radius, 0.1f);
     EXPECT_EQ(calls[after + 2].color, kBlack);
   }
-  EXPECT_EQ(calls.back().kind, CallKind::Refresh);
+  EXPECT_EQ(calls.size(), 2 + 2 * (kChain + 3));
 }
 
 TEST(TwoWaveScene, ChainsSampleTheAccumulatedPositions) {

@@ -88,8 +88,7 @@ WedgePicture parse(const std::vector<CanvasCall>& calls) {
     p.incident.assign(lines.end() - 4, lines.end());
   }
   while (i < calls.size() && calls[i].kind == CallKind::Circle) p.dots.push_back(calls[i++]);
-  take(CallKind::Refresh, "the closing Refresh");
-  EXPECT_EQ(i, calls.size()) << "calls left after the closing Refresh";
+  EXPECT_EQ(i, calls.size()) << "calls left after the ray to the eye";
   return p;
 }
 

@@ -5,7 +5,20 @@
 
 #include "ui/Fonts.h"
 
+namespace {
+
+QtMessageHandler standardHandler = nullptr;
+
+// The offscreen platform cannot raise a window and says so on every showing.
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+  if (standardHandler != nullptr) standardHandler(type, context, message);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  standardHandler = qInstallMessageHandler(quietHandler);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   ui::installFontSubstitutes();

@@ -64,7 +64,7 @@ TEST(DoubleSlitScene, DrawsItsStepsInOrderAndShowsThePictureWhenFinished) {
   const std::vector<std::pair<CallKind, std::size_t>> expected = {
       {CallKind::Scale, 1},   {CallKind::FilledBox, 3}, {CallKind::Line, 1000},
       {CallKind::PSet, 3545}, {CallKind::FilledBox, 3}, {CallKind::PSet, 7200},
-      {CallKind::Line, 1249}, {CallKind::Refresh, 1}};
+      {CallKind::Line, 1249}};
   EXPECT_EQ(runs, expected);
 }
 
