@@ -34,12 +34,6 @@ if [ -z "$number" ]; then
   echo "run_display_check: Xvfb gave no display number within 5 s:"; cat "$work/xvfb.log"; exit 1
 fi
 
-# A sanitizer run's leak suppressions get the few that only a real display needs.
-if [[ ${LSAN_OPTIONS:-} =~ suppressions=([^:]*) ]]; then
-  cat "${BASH_REMATCH[1]}" "$(dirname "$0")/lsan-display.supp" >"$work/lsan.supp"
-  export LSAN_OPTIONS=${LSAN_OPTIONS/"suppressions=${BASH_REMATCH[1]}"/suppressions=$work/lsan.supp}
-fi
-
 export DISPLAY=":$number"
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR="$work"
