@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <utility>
 
 namespace ui {
@@ -64,6 +68,9 @@ RasterCanvas::RasterCanvas(int width, int height)
   width_ = image_.width();
   height_ = image_.height();
   bits_ = image_.bits();
+  pointWidth_ = static_cast<float>(width_);
+  pointHeight_ = static_cast<float>(height_);
+  mapPoints();
   stride_ = image_.bytesPerLine();
 }
 
@@ -85,6 +92,14 @@ void RasterCanvas::Scale(float x1, float y1, float x2, float y2) {
   originY_ = y1;
   scaleX_ = width_ / (static_cast<double>(x2) - x1);
   scaleY_ = height_ / (static_cast<double>(y2) - y1);
+  mapPoints();
+}
+
+void RasterCanvas::mapPoints() {
+  pointScaleX_ = static_cast<float>(scaleX_);
+  pointScaleY_ = static_cast<float>(scaleY_);
+  pointOffsetX_ = static_cast<float>(-originX_ * scaleX_);
+  pointOffsetY_ = static_cast<float>(-originY_ * scaleY_);
 }
 
 void RasterCanvas::setPixel(int x, int y, unsigned rgb) {
@@ -92,32 +107,48 @@ void RasterCanvas::setPixel(int x, int y, unsigned rgb) {
   row(y)[x] = rgb;
 }
 
+// Points are mapped in single precision, as they come: the same few operations for one point and
+// for a run, and a run can be mapped two points at a time.
 void RasterCanvas::PSet(float x, float y, Rgb color) {
-  if (!std::isfinite(x) || !std::isfinite(y)) {
+  const float px = x * pointScaleX_ + pointOffsetX_;
+  const float py = y * pointScaleY_ + pointOffsetY_;
+  // A point off the canvas, or not a number, fails these tests; on the canvas truncation is floor.
+  if (px >= 0.0f && py >= 0.0f && px < pointWidth_ && py < pointHeight_) {
+    row(static_cast<int>(py))[static_cast<int>(px)] = packed(color);
+  } else if (!std::isfinite(x) || !std::isfinite(y)) {
     ++nonFiniteCalls_;
-    return;
   }
-  setPixel(pixelIndex(toPixelX(x), width_), pixelIndex(toPixelY(y), height_), packed(color));
 }
 
 void RasterCanvas::PSetPoints(std::span<const Point> points, Rgb color) {
   const unsigned rgb = packed(color);
-  const double w = width_;
-  const double h = height_;
-  uchar* const bits = bits_;
-  const qsizetype stride = stride_;
-  const double ox = originX_, oy = originY_, sx = scaleX_, sy = scaleY_;
-  for (const Point& p : points) {
-    const double px = (static_cast<double>(p.x) - ox) * sx;
-    const double py = (static_cast<double>(p.y) - oy) * sy;
-    // A point off the canvas, or not a number, fails these tests; on the canvas truncation is
-    // floor.
-    if (px >= 0.0 && py >= 0.0 && px < w && py < h) {
-      reinterpret_cast<unsigned*>(bits + static_cast<int>(py) * stride)[static_cast<int>(px)] = rgb;
-    } else if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  static_assert(sizeof(Point) == 2 * sizeof(float));
+  const __m128 scale = _mm_setr_ps(pointScaleX_, pointScaleY_, pointScaleX_, pointScaleY_);
+  const __m128 offset = _mm_setr_ps(pointOffsetX_, pointOffsetY_, pointOffsetX_, pointOffsetY_);
+  const __m128 limit = _mm_setr_ps(pointWidth_, pointHeight_, pointWidth_, pointHeight_);
+  const __m128 zero = _mm_setzero_ps();
+  alignas(16) int pixel[4];
+  for (; i + 2 <= points.size(); i += 2) {
+    const __m128 xy = _mm_loadu_ps(&points[i].x);
+    const __m128 mapped = _mm_add_ps(_mm_mul_ps(xy, scale), offset);
+    const int inside =
+        _mm_movemask_ps(_mm_and_ps(_mm_cmpge_ps(mapped, zero), _mm_cmplt_ps(mapped, limit)));
+    _mm_store_si128(reinterpret_cast<__m128i*>(pixel), _mm_cvttps_epi32(mapped));
+    if ((inside & 3) == 3) {
+      row(pixel[1])[pixel[0]] = rgb;
+    } else if (!std::isfinite(points[i].x) || !std::isfinite(points[i].y)) {
+      ++nonFiniteCalls_;
+    }
+    if ((inside & 12) == 12) {
+      row(pixel[3])[pixel[2]] = rgb;
+    } else if (!std::isfinite(points[i + 1].x) || !std::isfinite(points[i + 1].y)) {
       ++nonFiniteCalls_;
     }
   }
+#endif
+  for (; i < points.size(); ++i) PSet(points[i].x, points[i].y, color);
 }
 
 void RasterCanvas::fillRow(int y, int from, int to, unsigned rgb) {

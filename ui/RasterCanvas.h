@@ -47,6 +47,7 @@ class RasterCanvas final : public Canvas {
   void setPixel(int x, int y, unsigned rgb);
   bool finite(std::initializer_list<float> values);
   void fillRow(int y, int from, int to, unsigned rgb);
+  void mapPoints();
 
   // Pixels of a small circle relative to the pixel that holds its centre.
   struct Offset {
@@ -82,6 +83,13 @@ class RasterCanvas final : public Canvas {
   double originY_ = 0.0;
   double scaleX_ = 1.0;
   double scaleY_ = 1.0;
+  // The same mapping in single precision, for points: pixel = user * scale + offset.
+  float pointScaleX_ = 1.0f;
+  float pointScaleY_ = 1.0f;
+  float pointOffsetX_ = 0.0f;
+  float pointOffsetY_ = 0.0f;
+  float pointWidth_ = 1.0f;
+  float pointHeight_ = 1.0f;
   FillStyle fillStyle_ = FillStyle::Transparent;
   Rgb fillColor_{0, 0, 0};
   std::function<void()> refresh_;
