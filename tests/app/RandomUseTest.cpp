@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <optional>
 #include <random>
 #include <set>
@@ -34,13 +35,17 @@ class Learner {
   // Runs `count` events; returns a report of the first broken invariant, if any.
   std::optional<std::string> run(long count) {
     for (long i = 0; i < count; ++i) {
-      log_.push_back(step());
+      // Only the latest events are kept: the rest replay from the seed, and a log of every
+      // event would itself make the memory grow.
+      if (recent_.size() == kRecent) recent_.pop_front();
+      recent_.push_back(step());
+      ++events_;
       if (auto fault = broken()) return report(*fault);
     }
     return std::nullopt;
   }
 
-  long events() const { return static_cast<long>(log_.size()); }
+  long events() const { return events_; }
 
  private:
   ui::Form* visibleWindow() {
@@ -192,18 +197,21 @@ class Learner {
 
   std::string report(const std::string& fault) const {
     std::ostringstream s;
-    s << "seed " << seed_ << ": " << fault << " after event " << log_.size()
-      << "; the shortest sequence that shows it is the first " << log_.size() << " events:\n";
-    const std::size_t from = log_.size() > 40 ? log_.size() - 40 : 0;
+    s << "seed " << seed_ << ": " << fault << " after event " << events_
+      << "; the shortest sequence that shows it is the first " << events_ << " events:\n";
+    const long from = events_ - static_cast<long>(recent_.size());
     if (from > 0) s << "  ... (" << from << " earlier events; replay the seed to see them)\n";
-    for (std::size_t i = from; i < log_.size(); ++i) s << "  " << i + 1 << ": " << log_[i] << "\n";
+    for (std::size_t i = 0; i < recent_.size(); ++i)
+      s << "  " << from + static_cast<long>(i) + 1 << ": " << recent_[i] << "\n";
     return s.str();
   }
 
   unsigned seed_;
   std::mt19937 rng_;
   Windows windows_;
-  std::vector<std::string> log_;
+  static constexpr std::size_t kRecent = 40;
+  std::deque<std::string> recent_;
+  long events_ = 0;
   bool patched_ = false;
   double waveClicks_ = 0;
   double filmClicks_ = 0;
