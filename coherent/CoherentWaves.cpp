@@ -56,11 +56,13 @@ struct ChainSines {
 
 void drawChain(ui::Canvas& canvas, const ChainSines& sines, double amplitude, double verticalOffset,
                ui::Rgb color, Tracking tracking, MarkerPoint& markerPoint) {
-  const auto radius = static_cast<float>(DotRadius);
+  // The chain goes to the canvas as one run of circles; the buffer is reused by every chain.
+  static std::array<ui::Point, ChainSamples> centres;
   for (std::size_t i = 0; i < ChainSamples; ++i) {
     const double y = amplitude * sines.sine[i] + verticalOffset;
-    canvas.Circle(static_cast<float>(SampleX[i]), static_cast<float>(y), radius, color);
+    centres[i] = {static_cast<float>(SampleX[i]), static_cast<float>(y)};
   }
+  canvas.Circles(centres, static_cast<float>(DotRadius), color);
   if (tracking == Tracking::On && sines.lastCrest != NoCrest) {
     const std::size_t i = sines.lastCrest;
     markerPoint = {SampleX[i], amplitude * sines.sine[i] + verticalOffset};

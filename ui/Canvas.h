@@ -32,6 +32,10 @@ class Canvas {
   // vertical half-axis, otherwise the horizontal one.
   virtual void Circle(float x, float y, float radius, Rgb color,
                       std::optional<float> aspect = std::nullopt) = 0;
+  // The same as one round Circle per centre, in order.
+  virtual void Circles(std::span<const Point> centres, float radius, Rgb color) {
+    for (const Point& c : centres) Circle(c.x, c.y, radius, color);
+  }
   virtual void PSet(float x, float y, Rgb color) = 0;
   // The same as one PSet per point, in order; a canvas may set a run of points faster at once.
   virtual void PSetPoints(std::span<const Point> points, Rgb color) {

@@ -276,7 +276,7 @@ void RasterCanvas::Circle(float x, float y, float radius, Rgb color, std::option
   if (rx + 0.5 <= kStampReach && ry + 0.5 <= kStampReach) {
     const int ix = pixelIndex(cx, width_);
     const int iy = pixelIndex(cy, height_);
-    drawStamp(stampFor(rx, ry, cx - ix, cy - iy), ix, iy, line, fill ? &inside : nullptr);
+    drawStamp(stampIn(stampSet(rx, ry), cx - ix, cy - iy), ix, iy, line, fill ? &inside : nullptr);
     return;
   }
   // Large circles (and ones far off the canvas) are clipped row by row.
@@ -298,8 +298,31 @@ void RasterCanvas::Circle(float x, float y, float radius, Rgb color, std::option
 
 // A small circle's pixels depend only on its half-axes and on where its centre falls within a
 // pixel, so they are worked out once per half-axes and eighth of a pixel, then stamped.
-const RasterCanvas::Stamp& RasterCanvas::stampFor(double rx, double ry, double fracX,
-                                                  double fracY) {
+void RasterCanvas::Circles(std::span<const Point> centres, float radius, Rgb color) {
+  const double r = std::fabs(static_cast<double>(radius)) * std::fabs(scaleX_);
+  if (!std::isfinite(r) || r + 0.5 > kStampReach) {
+    for (const Point& c : centres) Circle(c.x, c.y, radius, color);
+    return;
+  }
+  // One size and colour for the whole run: the stamps and colours are looked up once.
+  StampSet& set = stampSet(r, r);
+  const unsigned line = packed(color);
+  const unsigned inside = packed(fillColor_);
+  const unsigned* fill = fillStyle_ == FillStyle::Solid ? &inside : nullptr;
+  for (const Point& c : centres) {
+    if (!std::isfinite(c.x) || !std::isfinite(c.y)) {
+      ++nonFiniteCalls_;
+      continue;
+    }
+    const double cx = toPixelX(c.x);
+    const double cy = toPixelY(c.y);
+    const int ix = pixelIndex(cx, width_);
+    const int iy = pixelIndex(cy, height_);
+    drawStamp(stampIn(set, cx - ix, cy - iy), ix, iy, line, fill);
+  }
+}
+
+RasterCanvas::StampSet& RasterCanvas::stampSet(double rx, double ry) {
   StampSet* set = &stamps_[lastStampSet_];
   if (set->rx != rx || set->ry != ry) {
     set = nullptr;
@@ -318,11 +341,17 @@ const RasterCanvas::Stamp& RasterCanvas::stampFor(double rx, double ry, double f
     set->rx = rx;
     set->ry = ry;
   }
+  return *set;
+}
+
+const RasterCanvas::Stamp& RasterCanvas::stampIn(StampSet& set, double fracX, double fracY) {
+  const double rx = set.rx;
+  const double ry = set.ry;
   // Off the canvas the centre is clamped and its fraction means nothing; the stamp is clipped
   // anyway.
   const int fx = std::clamp(static_cast<int>(fracX * kSubPixels), 0, kSubPixels - 1);
   const int fy = std::clamp(static_cast<int>(fracY * kSubPixels), 0, kSubPixels - 1);
-  Stamp& stamp = set->stamps[static_cast<std::size_t>(fy * kSubPixels + fx)];
+  Stamp& stamp = set.stamps[static_cast<std::size_t>(fy * kSubPixels + fx)];
   if (!stamp.built) {
     const double sx = (fx + 0.5) / kSubPixels;
     const double sy = (fy + 0.5) / kSubPixels;

@@ -29,6 +29,7 @@ class RasterCanvas final : public Canvas {
   void FilledBox(float x1, float y1, float x2, float y2, Rgb color) override;
   void Circle(float x, float y, float radius, Rgb color,
               std::optional<float> aspect = std::nullopt) override;
+  void Circles(std::span<const Point> centres, float radius, Rgb color) override;
   void PSet(float x, float y, Rgb color) override;
   void PSetPoints(std::span<const Point> points, Rgb color) override;
   void SetFillStyle(FillStyle style) override { fillStyle_ = style; }
@@ -67,7 +68,8 @@ class RasterCanvas final : public Canvas {
     double ry = -1.0;
     std::array<Stamp, kSubPixels * kSubPixels> stamps;
   };
-  const Stamp& stampFor(double rx, double ry, double fracX, double fracY);
+  StampSet& stampSet(double rx, double ry);
+  const Stamp& stampIn(StampSet& set, double fracX, double fracY);
   void drawStamp(const Stamp& stamp, int x, int y, unsigned line, const unsigned* inside);
   unsigned* row(int y) { return reinterpret_cast<unsigned*>(bits_ + y * stride_); }
 

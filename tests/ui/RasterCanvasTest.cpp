@@ -219,3 +219,28 @@ TEST(RasterCanvas, BoxesAndLongRunsFillExactly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RasterCanvas, CircleRunsDrawExactlyWhatSingleCirclesDraw) {
+  for (bool filled : {false, true}) {
+    RasterCanvas one(300, 200);
+    RasterCanvas many(300, 200);
+    std::vector<ui::Point> centres;
+    for (float x = -14; x <= 14; x += 0.0137f) centres.push_back({x, 9.0f * std::sin(x)});
+    centres.push_back({std::numeric_limits<float>::infinity(), 0});
+    for (RasterCanvas* c : {&one, &many}) {
+      c->Scale(-13, 10, 13, -10);
+      if (filled) {
+        c->SetFillStyle(FillStyle::Solid);
+        c->SetFillColor(Rgb{5, 5, 5});
+      }
+    }
+    for (const auto& c : centres) one.Circle(c.x, c.y, 0.3f, kRed);
+    many.Circles(centres, 0.3f, kRed);
+    EXPECT_EQ(one.image(), many.image()) << (filled ? "filled" : "hollow");
+    EXPECT_EQ(many.nonFiniteCalls(), 1u);
+  }
+}
+
+}  // namespace
