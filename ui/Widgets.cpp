@@ -177,6 +177,8 @@ void QtMessageBox::Show(std::string_view prompt, std::string_view title) {
   box.setWindowModality(Qt::ApplicationModal);
   // Escape and the close box dismiss it as OK does.
   box.setEscapeButton(QMessageBox::Ok);
+  // Some desktop themes put a picture on the OK button; this box has none at all.
+  if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->setIcon(QIcon());
   box.exec();
 }
 
