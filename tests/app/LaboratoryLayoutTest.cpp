@@ -166,7 +166,14 @@ TEST_F(LaboratoryTest, SpaceOnTheFocusedButtonClicksIt) {
 TEST_F(LaboratoryTest, VerticalOffsetButtonsExplainThemselves) {
   for (ui::Button* b : {lab().Command3, lab().Command4}) {
     EXPECT_EQ(b->toolTip(), QStringLiteral("можем перемещать волну по вертикали"));
+    // Resting the pointer on the button asks for its tooltip, which then shows.
+    QHelpEvent rest(QEvent::ToolTip, QPoint(5, 5), b->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(b, &rest);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("можем перемещать волну по вертикали"));
+    QToolTip::hideText();
   }
+  EXPECT_TRUE(lab().Command1->toolTip().isEmpty());
 }
 
 TEST_F(LaboratoryTest, DisplayTakesTypingThatNothingReads) {

@@ -1,6 +1,7 @@
 #include <QScrollBar>
 
 #include "tests/app/WindowFixture.h"
+#include "tests/support/Fakes.h"
 #include "ui/Widgets.h"
 
 namespace {
@@ -225,6 +226,67 @@ TEST_F(ThinFilmTest, HideSlidesLeavesTheIndexAndTheEmptyBox) {
   ASSERT_TRUE(shown(f.Picture3[0]));
   f.hideSlides();
   EXPECT_TRUE(shown(f.Picture3[0]));
+}
+
+}  // namespace
+
+namespace {
+
+class CoatingRunTest : public ThinFilmTest {};
+
+TEST_F(CoatingRunTest, RunsUnderShownPagesAfterHidingTheSlides) {
+  Form3& f = film();
+  auto box = std::make_unique<support::RecordingMessageBox>();
+  auto* boxes = box.get();
+  std::vector<std::string> shownBoxes;
+  boxes->onShow = [&](const support::RecordingMessageBox::Box&) {
+    std::string s;
+    for (QWidget* t : {static_cast<QWidget*>(f.Text18), static_cast<QWidget*>(f.Text19),
+                       static_cast<QWidget*>(f.Text20)}) {
+      s += t->isHidden() ? '-' : '+';
+    }
+    shownBoxes.push_back(s);
+  };
+  f.messageBox = std::move(box);
+  int pauses = 0;
+  f.framePause = [&] { ++pauses; };
+
+  f.Command8->click();   // the coating page on show
+  f.Command24->click();  // and slide 1 over it
+  f.Command24->click();  // slide 2
+  QTest::mouseClick(f.Command11, Qt::LeftButton);
+  EXPECT_EQ(boxes->boxes.size(), 5u);
+  EXPECT_EQ(boxes->boxes[4].title, " Все!");
+  EXPECT_EQ(shownBoxes, (std::vector<std::string>{"---", "+--", "-+-", "-+-", "--+"}));
+  EXPECT_EQ(pauses, 10);
+  EXPECT_FALSE(f.Picture5->isHidden());
+  EXPECT_TRUE(f.Picture3[2]->isHidden());
+  EXPECT_EQ(f.Text14.Text(), " 2");
+  EXPECT_EQ(f.Text15.Text(), " 1");
+  for (QWidget* t : {static_cast<QWidget*>(f.Text18), static_cast<QWidget*>(f.Text19),
+                     static_cast<QWidget*>(f.Text20)}) {
+    EXPECT_TRUE(t->isHidden());
+  }
+  // A second run gives the same boxes and the same end picture; the hover no longer draws.
+  const QImage first = f.Picture1->canvas().image().copy();
+  QTest::mouseClick(f.Command11, Qt::LeftButton);
+  EXPECT_EQ(boxes->boxes.size(), 10u);
+  EXPECT_EQ(f.Text15.Text(), " 2");
+  EXPECT_EQ(f.Picture1->canvas().image(), first);
+  f.Command8->click();  // uncover the canvas
+  QTest::mouseMove(f.Picture1, QPoint(200, 200));
+  EXPECT_EQ(f.Picture1->canvas().image(), first);
+}
+
+TEST_F(CoatingRunTest, FocusedModelButtonRunsFromTheKeyboard) {
+  Form3& f = film();
+  auto box = std::make_unique<support::RecordingMessageBox>();
+  auto* boxes = box.get();
+  f.messageBox = std::move(box);
+  f.framePause = {};
+  ASSERT_EQ(QApplication::focusWidget(), f.Command11);
+  QTest::keyClick(f.Command11, Qt::Key_Space);
+  EXPECT_EQ(boxes->boxes.size(), 5u);
 }
 
 }  // namespace
