@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "bench/NullCanvas.h"
 #include "coherent/CoherentWaves.h"
 #include "ui/Controls.h"
 #include "ui/RasterCanvas.h"
@@ -49,19 +50,6 @@ void BM_HoverRedraw(benchmark::State& state) {
 BENCHMARK(BM_HoverRedraw)->Unit(benchmark::kMicrosecond);
 
 // The scene's own share: the same calls on a canvas that draws nothing.
-class NullCanvas final : public ui::Canvas {
- public:
-  void Scale(float, float, float, float) override {}
-  void Line(float, float, float, float, ui::Rgb) override {}
-  void FilledBox(float, float, float, float, ui::Rgb) override {}
-  void Circle(float x, float y, float, ui::Rgb, std::optional<float>) override {
-    benchmark::DoNotOptimize(x);
-    benchmark::DoNotOptimize(y);
-  }
-  void PSet(float, float, ui::Rgb) override {}
-  void SetFillStyle(ui::FillStyle) override {}
-  void SetFillColor(ui::Rgb) override {}
-};
 
 void BM_HoverRedrawSceneOnly(benchmark::State& state) {
   Fields fields;

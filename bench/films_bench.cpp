@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "bench/NullCanvas.h"
 #include "films/CoatingModel.h"
 #include "films/WedgeFilm.h"
 #include "ui/RasterCanvas.h"
@@ -50,19 +51,9 @@ void BM_CoatingRun(benchmark::State& state) {
 BENCHMARK(BM_CoatingRun)->Unit(benchmark::kMillisecond);
 
 // The same run on a canvas that draws nothing: what the run costs apart from the raster work.
-class NoCanvas final : public ui::Canvas {
- public:
-  void Scale(float, float, float, float) override {}
-  void Line(float, float, float, float, ui::Rgb) override {}
-  void FilledBox(float, float, float, float, ui::Rgb) override {}
-  void Circle(float, float, float, ui::Rgb, std::optional<float>) override {}
-  void PSet(float x, float y, ui::Rgb) override { benchmark::DoNotOptimize(x + y); }
-  void SetFillStyle(ui::FillStyle) override {}
-  void SetFillColor(ui::Rgb) override {}
-};
 
 void BM_CoatingRunWithoutRaster(benchmark::State& state) {
-  NoCanvas canvas;
+  NullCanvas canvas;
   ui::StateField count{"0"};
   AtOnce box;
   Shown t18, t19, t20;

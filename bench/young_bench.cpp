@@ -2,21 +2,11 @@
 // canvas, and on a canvas that draws nothing, which shows what the scene itself costs.
 #include <benchmark/benchmark.h>
 
+#include "bench/NullCanvas.h"
 #include "ui/RasterCanvas.h"
 #include "young/DoubleSlit.h"
 
 namespace {
-
-class NullCanvas final : public ui::Canvas {
- public:
-  void Scale(float, float, float, float) override {}
-  void Line(float, float, float, float, ui::Rgb) override {}
-  void FilledBox(float, float, float, float, ui::Rgb) override {}
-  void Circle(float, float, float, ui::Rgb, std::optional<float>) override {}
-  void PSet(float x, float y, ui::Rgb) override { benchmark::DoNotOptimize(x + y); }
-  void SetFillStyle(ui::FillStyle) override {}
-  void SetFillColor(ui::Rgb) override {}
-};
 
 void BM_DoubleSlitScene(benchmark::State& state) {
   ui::RasterCanvas canvas(721, 477);

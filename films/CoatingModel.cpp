@@ -7,15 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "films/View.h"
+
 namespace films {
 namespace {
 
 using ui::Rgb;
-
-constexpr double ViewLeft = -134.0;
-constexpr double ViewRight = 134.0;
-constexpr double ViewTop = 100.0;
-constexpr double ViewBottom = -100.0;
 
 constexpr double Amplitude = 5.0;
 constexpr double WaveNumber = 0.2;

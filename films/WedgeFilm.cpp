@@ -2,15 +2,12 @@
 
 #include <cmath>
 
+#include "films/View.h"
+
 namespace films {
 namespace {
 
 using ui::Rgb;
-
-constexpr double ViewLeft = -134.0;
-constexpr double ViewRight = 134.0;
-constexpr double ViewTop = 100.0;
-constexpr double ViewBottom = -100.0;
 
 constexpr double GlassTop = -70.0;  // also the film's lower surface
 constexpr double FilmTopAtLeft = -50.0;
