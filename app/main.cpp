@@ -2,6 +2,7 @@
 
 #include "app/Windows.h"
 #include "ui/Fonts.h"
+#include "ui/Pictures.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -10,5 +11,7 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   Windows windows([] { QCoreApplication::quit(); });
   windows.start();
+  // The pages and slides are drawn in the background while the learner reads the title.
+  const ui::PictureWarmer warmer(ui::PictureWarmer::allPictures());
   return QApplication::exec();
 }

@@ -1,30 +1,11 @@
 #include "ui/Widgets.h"
 
-#include <QHash>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
-#include <QSvgRenderer>
 
 namespace ui {
-
-QPixmap picture(const QString& resource) {
-  // Pictures never change; rendering a detailed one takes a good part of a second. Images, not
-  // pixmaps, are kept, as they may outlive the application object.
-  static QHash<QString, QImage> rendered;
-  auto found = rendered.constFind(resource);
-  if (found == rendered.constEnd()) {
-    QSvgRenderer renderer(resource);
-    QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    found = rendered.insert(resource, image);
-  }
-  return QPixmap::fromImage(*found);
-}
 
 Button::Button(QWidget* parent)
     : QAbstractButton(parent), face_(palette().color(QPalette::Button)) {

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "ui/Controls.h"
+#include "ui/Pictures.h"
 #include "ui/Rgb.h"
 
 namespace ui {
@@ -20,9 +21,6 @@ inline QRect twipsRect(int left, int top, int width, int height) {
 }
 
 inline QColor qcolor(Rgb c) { return {c.red, c.green, c.blue}; }
-
-// An SVG picture of the resources, rendered once at its own pixel size.
-QPixmap picture(const QString& resource);
 
 // A graphical command button: face colour of its own, a caption or a picture centred on the face
 // (unscaled, cut off at the edges). Clicks come from the mouse and, with the focus, from Space or
