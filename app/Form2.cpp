@@ -80,11 +80,11 @@ Form2::Form2(Windows& windows)
   Command2 =
       pictureButton(this, twipsRect(9960, 8640, 375, 375), ":/faces/back.svg", layout::kBackFace);
 
-  Picture10 = pictureBox(this, twipsRect(0, 120, 10575, 7095), ":/pages/wavelength.svg", Qt::white);
+  Picture10 = pictureBox(this, twipsRect(0, 120, 10575, 7095), ":/pages/wavelength.png", Qt::white);
   Picture9 =
-      pictureBox(this, twipsRect(0, 240, 10455, 6975), ":/pages/young_theory.svg", Qt::white);
+      pictureBox(this, twipsRect(0, 240, 10455, 6975), ":/pages/young_theory.png", Qt::white);
   Picture8 =
-      pictureBox(this, twipsRect(120, 0, 10455, 7335), ":/pages/coherent_theory.svg", Qt::white);
+      pictureBox(this, twipsRect(120, 0, 10455, 7335), ":/pages/coherent_theory.png", Qt::white);
   for (QWidget* page : {Picture8, Picture9, Picture10}) page->hide();
   picture8Visibility_ = ui::WidgetVisibility(Picture8);
   picture9Visibility_ = ui::WidgetVisibility(Picture9);

@@ -90,9 +90,9 @@ Form3::Form3(Windows& windows)
   Picture3[0] =
       pictureBox(this, twipsRect(10200, 8880, 135, 135), QString(), layout::defaultFace());
   Picture6 =
-      pictureBox(this, twipsRect(240, 240, 10575, 6855), ":/pages/coated_lenses.svg", Qt::white);
+      pictureBox(this, twipsRect(240, 240, 10575, 6855), ":/pages/coated_lenses.png", Qt::white);
   Picture5 =
-      pictureBox(this, twipsRect(240, 240, 10575, 6855), ":/pages/coating_theory.svg", Qt::white);
+      pictureBox(this, twipsRect(240, 240, 10575, 6855), ":/pages/coating_theory.png", Qt::white);
   // The lower index lies on top, so the slides are created from 6 down to 1.
   const QRect slidePlaces[7] = {
       {},
@@ -105,10 +105,10 @@ Form3::Form3(Windows& windows)
   };
   for (int i = 6; i >= 1; --i) {
     Picture3[static_cast<std::size_t>(i)] =
-        pictureBox(this, slidePlaces[i], QStringLiteral(":/slides/slide%1.svg").arg(i), Qt::white);
+        pictureBox(this, slidePlaces[i], QStringLiteral(":/slides/slide%1.png").arg(i), Qt::white);
   }
   Picture2 =
-      pictureBox(this, twipsRect(120, 240, 10935, 6975), ":/pages/thin_film_theory.svg", Qt::white);
+      pictureBox(this, twipsRect(120, 240, 10935, 6975), ":/pages/thin_film_theory.png", Qt::white);
   for (QWidget* page : {static_cast<QWidget*>(Picture2), static_cast<QWidget*>(Picture5),
                         static_cast<QWidget*>(Picture6)}) {
     page->hide();

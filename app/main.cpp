@@ -2,7 +2,6 @@
 
 #include "app/Windows.h"
 #include "ui/Fonts.h"
-#include "ui/Pictures.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -11,7 +10,5 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   Windows windows([] { QCoreApplication::quit(); });
   windows.start();
-  // The pages and slides are drawn in the background while the learner reads the title.
-  const ui::PictureWarmer warmer(ui::PictureWarmer::allPictures());
   return QApplication::exec();
 }

@@ -3,30 +3,14 @@
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
-#include <atomic>
-#include <thread>
 
 namespace ui {
 
-// An SVG picture of the resources, rendered once at its own pixel size and kept.
+// A picture of the resources at its own pixel size: a PNG as it is, an SVG rendered once. Each
+// is kept after its first use.
 QPixmap picture(const QString& resource);
 
-// Renders pictures ahead of need on a thread of its own, so that a page or slide shows at once
-// the first time the learner opens it. Destroy it before the application object: it stops and
-// waits for the picture it is working on.
-class PictureWarmer {
- public:
-  explicit PictureWarmer(QStringList resources);
-  ~PictureWarmer();
-  PictureWarmer(const PictureWarmer&) = delete;
-  PictureWarmer& operator=(const PictureWarmer&) = delete;
-
-  // Every SVG picture among the resources.
-  static QStringList allPictures();
-
- private:
-  std::atomic<bool> stop_{false};
-  std::thread worker_;
-};
+// Every picture among the program's resources.
+QStringList allPictures();
 
 }  // namespace ui

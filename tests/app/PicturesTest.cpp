@@ -1,7 +1,7 @@
-// The pictures embedded in the program: every one is found, is a valid SVG of its own size, and
-// renders the same whether it was warmed in the background or drawn on first need.
+// The pictures embedded in the program: every one is there, at the pixel size its source gives.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
 #include <QSvgRenderer>
 
@@ -9,40 +9,32 @@
 
 namespace {
 
-TEST(Pictures, EveryPictureIsThereAndValid) {
-  const QStringList all = ui::PictureWarmer::allPictures();
-  for (const char* expected :
-       {":/icon.svg", ":/faces/down.svg", ":/faces/up.svg", ":/faces/left.svg", ":/faces/right.svg",
-        ":/faces/back.svg", ":/labels/lambda1.svg", ":/labels/delta_d.svg",
-        ":/pages/coherent_theory.svg", ":/pages/young_theory.svg", ":/pages/wavelength.svg",
-        ":/pages/thin_film_theory.svg", ":/pages/coating_theory.svg", ":/pages/coated_lenses.svg",
-        ":/slides/slide1.svg", ":/slides/slide6.svg"}) {
-    EXPECT_TRUE(all.contains(QString::fromLatin1(expected))) << expected;
-  }
-  EXPECT_EQ(all.size(), 24);  // the icon, 5 faces, 6 labels, 6 pages and 6 slides
+TEST(Pictures, EveryPictureIsThereAtItsOwnSize) {
+  const QStringList all = ui::allPictures();
+  // The icon, 5 faces and 6 labels as SVG; 6 pages and 6 slides rendered to PNG at build time.
+  EXPECT_EQ(all.filter(".svg").size(), 12);
+  EXPECT_EQ(all.filter(".png").size(), 12);
+  const QString sources = QStringLiteral(INTERFERENCE_ASSETS_DIR);
   for (const QString& resource : all) {
-    QSvgRenderer renderer(resource);
-    EXPECT_TRUE(renderer.isValid()) << resource.toStdString();
-    EXPECT_FALSE(renderer.defaultSize().isEmpty()) << resource.toStdString();
+    const QPixmap shown = ui::picture(resource);
+    EXPECT_FALSE(shown.isNull()) << resource.toStdString();
+    // A rendered page has exactly the size of the SVG it was drawn from.
+    QString source = resource.mid(2);
+    source.replace(QLatin1String(".png"), QLatin1String(".svg"));
+    QSvgRenderer renderer(QDir(sources).filePath(source));
+    ASSERT_TRUE(renderer.isValid()) << source.toStdString();
+    EXPECT_EQ(shown.size(), renderer.defaultSize()) << resource.toStdString();
   }
 }
 
-TEST(Pictures, WarmedPicturesMatchPicturesDrawnOnNeed) {
-  const QStringList some = {":/pages/coating_theory.svg", ":/slides/slide5.svg"};
-  {
-    const ui::PictureWarmer warmer(some);
-  }  // waits for the pictures it was drawing, or stops before them
-  for (const QString& resource : some) {
-    const QImage cached = ui::picture(resource).toImage();
-    QSvgRenderer renderer(resource);
-    EXPECT_EQ(cached.size(), renderer.defaultSize()) << resource.toStdString();
-    EXPECT_FALSE(cached.isNull());
+TEST(Pictures, RenderedPagesAreNotBlank) {
+  for (const char* page : {":/pages/wavelength.png", ":/slides/slide2.png"}) {
+    const QImage image = ui::picture(QString::fromLatin1(page)).toImage();
+    int coloured = 0;
+    for (int y = 0; y < image.height(); y += 7)
+      for (int x = 0; x < image.width(); x += 7) coloured += image.pixel(x, y) != 0xffffffffu;
+    EXPECT_GT(coloured, 200) << page;
   }
-}
-
-TEST(Pictures, WarmerStopsWhenTheProgramEnds) {
-  // Destroyed at once, it must neither hang nor leave its thread running.
-  const ui::PictureWarmer warmer(ui::PictureWarmer::allPictures());
 }
 
 }  // namespace
