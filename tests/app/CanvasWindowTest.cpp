@@ -1,0 +1,98 @@
+// The canvases inside their windows: what reaches them, when they draw, and that what they draw
+// is on the screen at once.
+#include <QPaintEvent>
+
+#include "tests/app/WindowFixture.h"
+
+namespace {
+
+QRgb pixel(ui::CanvasView* view, int x, int y) {
+  return view->canvas().image().pixel(x, y) | 0xff000000u;
+}
+
+const QRgb kWhite = qRgb(255, 255, 255);
+const QRgb kWaveGrey = qRgb(150, 150, 150);
+const QRgb kYoungBlue = qRgb(3, 3, 253);
+
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+TEST_F(WindowTest, LaboratoryHoverDrawsTheFirstPictureUntilAWaveButtonIsClicked) {
+  Form2& lab = openLaboratory();
+  ui::CanvasView* canvas = lab.Picture1;
+  EXPECT_EQ(pixel(canvas, 5, 5), kWhite);  // nothing drawn on showing
+  QTest::mouseMove(canvas, QPoint(300, 200));
+  EXPECT_EQ(pixel(canvas, 5, 5), kWaveGrey);
+
+  // A Young picture gives way to the first picture while no wave button has been clicked.
+  lab.Command10->click();
+  EXPECT_EQ(pixel(canvas, 100, 5), kYoungBlue);
+  QTest::mouseMove(canvas, QPoint(310, 210));
+  EXPECT_EQ(pixel(canvas, 100, 5), kWaveGrey);
+  EXPECT_EQ(lab.Text27.Text(), " 0");
+
+  // After the first wave button, movement draws nothing.
+  lab.Command3->click();
+  lab.Command10->click();
+  QTest::mouseMove(canvas, QPoint(320, 220));
+  EXPECT_EQ(pixel(canvas, 100, 5), kYoungBlue);
+}
+
+TEST_F(WindowTest, MovementOverAShownPageDoesNotReachTheCanvas) {
+  Form2& lab = openLaboratory();
+  lab.Command12->click();  // Young's page, which leaves a strip of the canvas at the right
+  QTest::mouseMove(lab.Picture9, QPoint(300, 200));
+  EXPECT_EQ(pixel(lab.Picture1, 5, 5), kWhite);
+  QTest::mouseMove(lab.Picture1, QPoint(710, 200));  // the uncovered strip
+  EXPECT_EQ(pixel(lab.Picture1, 5, 5), kWaveGrey);
+}
+
+TEST_F(WindowTest, TheLightSurvivesLeavingTheWindow) {
+  Form2& lab = openLaboratory();
+  for (int i = 0; i < 3; ++i) lab.Command10->click();
+  lab.Command2->click();
+  QTest::mousePress(form1().Label31, Qt::LeftButton);
+  lab.Command10->click();
+  EXPECT_EQ(lab.Text27.Text(), " 3");
+  EXPECT_FALSE(lab.Command11->isHidden());
+  EXPECT_EQ(lab.Text24.Text(), "0");  // the light buttons leave the wave counter alone
+}
+
+TEST_F(WindowTest, ThinFilmHoverDrawsUntilAnArrowOrTheModelIsClicked) {
+  Form3& film = openThinFilm();
+  ui::CanvasView* canvas = film.Picture1;
+  EXPECT_EQ(pixel(canvas, 400, 200), kWhite);
+  QTest::mouseMove(canvas, QPoint(300, 200));
+  EXPECT_EQ(pixel(canvas, 400, 200), kWaveGrey);  // the air, between the beam and the eye's ray
+  film.Command21->click();
+  const QImage afterClick = canvas->canvas().image().copy();
+  QTest::mouseMove(canvas, QPoint(310, 210));
+  EXPECT_EQ(canvas->canvas().image(), afterClick);
+  EXPECT_EQ(film.Text15.Text(), " 1");
+}
+
+TEST_F(WindowTest, ACanvasIsOnTheScreenAtOnceWhenAsked) {
+  Form2& lab = openLaboratory();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&lab));
+  QApplication::processEvents();
+  PaintCounter counter(lab.Picture1);
+  // Inside a handler that has not returned to the event loop, as the coating model draws.
+  lab.Picture1->canvas().FilledBox(0, 0, 10, 10, {1, 2, 3});
+  lab.Picture1->canvas().Refresh();
+  EXPECT_EQ(counter.paints, 1);
+  // An ordinary redraw is put on the screen when the handler returns.
+  QTest::mouseMove(lab.Picture1, QPoint(300, 200));
+  QApplication::processEvents();
+  EXPECT_GE(counter.paints, 2);
+}
+
+}  // namespace
