@@ -187,7 +187,10 @@ void Form3::Command22_Click() {
   Picture1->update();
 }
 
-void Form3::Picture1_MouseMove() { films::hoverRedraw(wedge_, Picture1->canvas()); }
+void Form3::Picture1_MouseMove() {
+  films::hoverRedraw(wedge_, Picture1->canvas());
+  Picture1->update();
+}
 
 void Form3::Command11_Click() {
   hideSlides();

@@ -20,7 +20,6 @@ inline QRect twipsRect(int left, int top, int width, int height) {
   return {twips(left), twips(top), twips(width), twips(height)};
 }
 
-inline QColor qcolor(Rgb c) { return {c.red, c.green, c.blue}; }
 
 // A graphical command button: face colour of its own, a caption or a picture centred on the face
 // (unscaled, cut off at the edges). Clicks come from the mouse and, with the focus, from Space or
@@ -48,8 +47,8 @@ class PictureBox final : public QFrame {
  public:
   explicit PictureBox(QWidget* parent);
   void setPicture(const QPixmap& picture);
-  // The picture is rendered when it is first needed: a window holds detailed pages and slides
-  // that would otherwise keep it from opening promptly.
+  // The picture is loaded when it is first shown, so that a window opens without waiting for
+  // pages and slides the learner may never look at.
   void setPictureSource(const QString& resource);
   void setBackground(const QColor& color);
   const QPixmap& picture();

@@ -1,6 +1,7 @@
 // The canvases inside their windows: what reaches them, when they draw, and that what they draw
 // is on the screen at once.
 #include <QPaintEvent>
+#include <functional>
 
 #include "tests/app/WindowFixture.h"
 
@@ -89,10 +90,38 @@ TEST_F(WindowTest, ACanvasIsOnTheScreenAtOnceWhenAsked) {
   lab.Picture1->canvas().FilledBox(0, 0, 10, 10, {1, 2, 3});
   lab.Picture1->canvas().Refresh();
   EXPECT_EQ(counter.paints, 1);
-  // An ordinary redraw is put on the screen when the handler returns.
-  QTest::mouseMove(lab.Picture1, QPoint(300, 200));
-  QApplication::processEvents();
-  EXPECT_GE(counter.paints, 2);
+}
+
+TEST_F(WindowTest, EveryHandlerThatDrawsPutsItsPictureOnTheScreen) {
+  Form2& lab = openLaboratory();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&lab));
+  lab.Command8->click();
+  Form3& film = form3();
+  film.Command2->click();
+  struct Row {
+    const char* name;
+    ui::Form* window;
+    ui::CanvasView* canvas;
+    std::function<void()> act;
+  };
+  const Row rows[] = {
+      {"laboratory hover", &lab, lab.Picture1,
+       [&] { QTest::mouseMove(lab.Picture1, QPoint(300, 200)); }},
+      {"wave button", &lab, lab.Picture1, [&] { lab.Command6->click(); }},
+      {"light button", &lab, lab.Picture1, [&] { lab.Command10->click(); }},
+      {"thin-film hover", &film, film.Picture1,
+       [&] { QTest::mouseMove(film.Picture1, QPoint(300, 200)); }},
+      {"arrow", &film, film.Picture1, [&] { film.Command22->click(); }},
+  };
+  for (const auto& row : rows) {
+    row.window->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(row.window)) << row.name;
+    QApplication::processEvents();
+    PaintCounter counter(row.canvas);
+    row.act();
+    QApplication::processEvents();
+    EXPECT_GE(counter.paints, 1) << row.name;
+  }
 }
 
 }  // namespace
