@@ -10,7 +10,6 @@
 
 #include "ui/Controls.h"
 #include "ui/Pictures.h"
-#include "ui/Rgb.h"
 
 namespace ui {
 
