@@ -6,36 +6,15 @@
 
 #include "bench/NullCanvas.h"
 #include "coherent/CoherentWaves.h"
+#include "tests/support/CoherentFields.h"
+#include "tests/support/Fakes.h"
 #include "ui/Controls.h"
 #include "ui/RasterCanvas.h"
 #include "ui/StateField.h"
 
 namespace {
 
-class Display final : public ui::TextControl {
- public:
-  std::string Text() const override { return text_; }
-  void SetText(const std::string& text) override { text_ = text; }
-
- private:
-  std::string text_;
-};
-
-// The laboratory window's fields of the two-wave scene with their initial texts.
-struct Fields {
-  ui::StateField text1{"1"}, text2{"0"}, text3{"0"}, text4{"0"};
-  ui::StateField text6{"0"}, text7{"250"}, text8{"0"};
-  ui::StateField text11{"0"}, text12{"0"}, text13{"2"}, text14{"-1"};
-  ui::StateField text15{"1"}, text16{"0"}, text17{"0"}, text18{"0"};
-  ui::StateField text20{"0"}, text21{"250"}, text22{"0"};
-  ui::StateField text24{"0"};
-  Display text23;
-  coherent::CoherentWaveState state{
-      .wave1 = {text1, text2, text12, text13, {text6, text7, text8}, text3, text4},
-      .wave2 = {text15, text16, text11, text14, {text20, text21, text22}, text17, text18},
-      .waveClickCount = text24,
-      .pathDifference = text23};
-};
+using Fields = support::CoherentFields<support::FakeText>;
 
 // The first picture, redrawn on every pointer movement: 5206 drawing calls.
 void BM_HoverRedraw(benchmark::State& state) {

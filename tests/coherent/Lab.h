@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "coherent/CoherentWaves.h"
+#include "tests/support/CoherentFields.h"
 #include "tests/support/RecordingCanvas.h"
 
 namespace coherent_test {
@@ -39,25 +40,7 @@ class DisplayProbe final : public ui::TextControl {
   std::string text_;
 };
 
-// Named after the window's hidden text boxes; the texts are the layout's.
-struct Lab {
-  Lab() = default;
-  Lab(const Lab&) = delete;  // the state refers to this object's own fields
-  Lab& operator=(const Lab&) = delete;
-
-  ui::StateField text1{"1"}, text2{"0"}, text3{"0"}, text4{"0"};
-  ui::StateField text6{"0"}, text7{"250"}, text8{"0"};
-  ui::StateField text11{"0"}, text12{"0"}, text13{"2"}, text14{"-1"};
-  ui::StateField text15{"1"}, text16{"0"}, text17{"0"}, text18{"0"};
-  ui::StateField text20{"0"}, text21{"250"}, text22{"0"};
-  ui::StateField text24{"0"};
-  DisplayProbe text23;
-  coherent::CoherentWaveState state{
-      .wave1 = {text1, text2, text12, text13, {text6, text7, text8}, text3, text4},
-      .wave2 = {text15, text16, text11, text14, {text20, text21, text22}, text17, text18},
-      .waveClickCount = text24,
-      .pathDifference = text23};
-
+struct Lab : support::CoherentFields<DisplayProbe> {
   // Every field's text, for checking that something wrote nothing.
   std::map<std::string, std::string> texts() const {
     return {{"Text1", text1.Text()},   {"Text2", text2.Text()},   {"Text3", text3.Text()},
