@@ -4,7 +4,7 @@
 
 #include "app/Form2.h"
 #include "app/Windows.h"
-#include "ui/Fonts.h"
+#include "ui/qt/Fonts.h"
 
 using ui::twipsRect;
 

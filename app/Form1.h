@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/Form.h"
-#include "ui/Widgets.h"
+#include "ui/qt/Form.h"
+#include "ui/qt/Widgets.h"
 
 class Windows;
 

@@ -5,7 +5,7 @@
 #include "app/Layout.h"
 #include "app/PanelToggle.h"
 #include "app/Windows.h"
-#include "ui/Fonts.h"
+#include "ui/qt/Fonts.h"
 
 using coherent::Wave;
 using layout::captionButton;

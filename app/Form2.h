@@ -4,10 +4,10 @@
 #include <array>
 
 #include "coherent/CoherentWaves.h"
-#include "ui/CanvasView.h"
-#include "ui/Form.h"
-#include "ui/StateField.h"
-#include "ui/Widgets.h"
+#include "ui/qt/CanvasView.h"
+#include "ui/qt/Form.h"
+#include "ui/core/StateField.h"
+#include "ui/qt/Widgets.h"
 #include "young/DoubleSlit.h"
 
 class Windows;

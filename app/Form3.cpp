@@ -7,7 +7,7 @@
 #include "app/Layout.h"
 #include "app/PanelToggle.h"
 #include "app/Windows.h"
-#include "ui/Fonts.h"
+#include "ui/qt/Fonts.h"
 
 using layout::captionButton;
 using layout::pictureBox;

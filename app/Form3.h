@@ -8,10 +8,10 @@
 #include "app/SlideShow.h"
 #include "films/CoatingModel.h"
 #include "films/WedgeFilm.h"
-#include "ui/CanvasView.h"
-#include "ui/Form.h"
-#include "ui/StateField.h"
-#include "ui/Widgets.h"
+#include "ui/qt/CanvasView.h"
+#include "ui/qt/Form.h"
+#include "ui/core/StateField.h"
+#include "ui/qt/Widgets.h"
 
 class Windows;
 

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <algorithm>
 
-#include "ui/Fonts.h"
+#include "ui/qt/Fonts.h"
 
 namespace layout {
 

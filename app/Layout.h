@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/Widgets.h"
+#include "ui/qt/Widgets.h"
 
 // Builders for the controls of the two working windows, with the looks the layouts share.
 namespace layout {

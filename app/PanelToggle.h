@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/Controls.h"
-#include "ui/StateField.h"
+#include "ui/core/Controls.h"
+#include "ui/core/StateField.h"
 
 // A theory or photo page over a canvas, shown after every odd click on its button.
 inline void togglePanel(ui::StateField& panelClickCount, ui::Visibility& panel) {

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "ui/Controls.h"
-#include "ui/StateField.h"
+#include "ui/core/Controls.h"
+#include "ui/core/StateField.h"
 
 // The slide show of the thin-film window. Member 0 is a small empty box over the back button;
 // members 1 to 6 are the photographs. slideIndex is the slide last stepped to.

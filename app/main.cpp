@@ -1,7 +1,7 @@
 #include <QApplication>
 
 #include "app/Windows.h"
-#include "ui/Fonts.h"
+#include "ui/qt/Fonts.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

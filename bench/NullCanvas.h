@@ -2,7 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "ui/Canvas.h"
+#include "ui/core/Canvas.h"
 
 // A canvas that draws nothing, for a scene's own share of a drawing: it only keeps the compiler
 // from dropping the coordinates the scene computes.

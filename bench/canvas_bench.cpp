@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "ui/RasterCanvas.h"
+#include "ui/qt/RasterCanvas.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "coherent/CoherentWaves.h"
 #include "tests/support/CoherentFields.h"
 #include "tests/support/Fakes.h"
-#include "ui/Controls.h"
-#include "ui/RasterCanvas.h"
-#include "ui/StateField.h"
+#include "ui/core/Controls.h"
+#include "ui/qt/RasterCanvas.h"
+#include "ui/core/StateField.h"
 
 namespace {
 

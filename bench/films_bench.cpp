@@ -6,7 +6,7 @@
 #include "bench/NullCanvas.h"
 #include "films/CoatingModel.h"
 #include "films/WedgeFilm.h"
-#include "ui/RasterCanvas.h"
+#include "ui/qt/RasterCanvas.h"
 
 namespace {
 

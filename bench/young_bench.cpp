@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/NullCanvas.h"
-#include "ui/RasterCanvas.h"
+#include "ui/qt/RasterCanvas.h"
 #include "young/DoubleSlit.h"
 
 namespace {

@@ -18,10 +18,10 @@
 
 #include <cstddef>
 
-#include "ui/Canvas.h"
-#include "ui/Controls.h"
-#include "ui/Rgb.h"
-#include "ui/StateField.h"
+#include "ui/core/Canvas.h"
+#include "ui/core/Controls.h"
+#include "ui/core/Rgb.h"
+#include "ui/core/StateField.h"
 
 namespace coherent {
 

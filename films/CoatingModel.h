@@ -12,9 +12,9 @@
 
 #include <functional>
 
-#include "ui/Canvas.h"
-#include "ui/Controls.h"
-#include "ui/StateField.h"
+#include "ui/core/Canvas.h"
+#include "ui/core/Controls.h"
+#include "ui/core/StateField.h"
 
 namespace films {
 

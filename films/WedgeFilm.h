@@ -14,9 +14,9 @@
 // y = -70, glass below it; the film's upper edge runs from (-134, -50) to (134, -60); the eye looks
 // from (110, 80) down towards the film.
 
-#include "ui/Canvas.h"
-#include "ui/Rgb.h"
-#include "ui/StateField.h"
+#include "ui/core/Canvas.h"
+#include "ui/core/Rgb.h"
+#include "ui/core/StateField.h"
 
 namespace films {
 

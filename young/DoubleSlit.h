@@ -16,9 +16,9 @@
 
 #include <cstdint>
 
-#include "ui/Canvas.h"
-#include "ui/Controls.h"
-#include "ui/StateField.h"
+#include "ui/core/Canvas.h"
+#include "ui/core/Controls.h"
+#include "ui/core/StateField.h"
 
 namespace young {
 

@@ -3,7 +3,7 @@
 #include <QImage>
 
 #include "tests/app/WindowFixture.h"
-#include "ui/StateField.h"
+#include "ui/core/StateField.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <QToolTip>
 
 #include "tests/app/WindowFixture.h"
-#include "ui/Widgets.h"
+#include "ui/qt/Widgets.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tests/app/WindowFixture.h"
-#include "ui/Widgets.h"
+#include "ui/qt/Widgets.h"
 
 namespace {
 

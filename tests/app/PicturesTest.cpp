@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QSvgRenderer>
 
-#include "ui/Pictures.h"
+#include "ui/qt/Pictures.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 
 #include "tests/app/WindowFixture.h"
 #include "tests/support/Fakes.h"
-#include "ui/StateField.h"
+#include "ui/core/StateField.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "tests/app/WindowFixture.h"
 #include "tests/support/Fakes.h"
-#include "ui/Widgets.h"
+#include "ui/qt/Widgets.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "tests/coherent/Lab.h"
-#include "ui/RasterCanvas.h"
+#include "ui/qt/RasterCanvas.h"
 
 namespace coherent_test {
 namespace {

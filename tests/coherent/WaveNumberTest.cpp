@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tests/coherent/Lab.h"
-#include "ui/StateField.h"
+#include "ui/core/StateField.h"
 
 namespace coherent_test {
 namespace {

@@ -6,7 +6,7 @@
 #include "films/CoatingModel.h"
 #include "films/WedgeFilm.h"
 #include "tests/support/Fakes.h"
-#include "ui/RasterCanvas.h"
+#include "ui/qt/RasterCanvas.h"
 
 namespace {
 

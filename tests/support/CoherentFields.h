@@ -1,7 +1,7 @@
 #pragma once
 
 #include "coherent/CoherentWaves.h"
-#include "ui/StateField.h"
+#include "ui/core/StateField.h"
 
 namespace support {
 

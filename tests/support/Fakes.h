@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/Controls.h"
+#include "ui/core/Controls.h"
 
 namespace support {
 

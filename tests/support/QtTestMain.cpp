@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "ui/Fonts.h"
+#include "ui/qt/Fonts.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/Canvas.h"
+#include "ui/core/Canvas.h"
 
 namespace support {
 

@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "ui/Widgets.h"
+#include "ui/qt/Widgets.h"
 
 namespace {
 

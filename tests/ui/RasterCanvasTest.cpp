@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "ui/RasterCanvas.h"
+#include "ui/qt/RasterCanvas.h"
 
 namespace {
 

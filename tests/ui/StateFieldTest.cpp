@@ -3,7 +3,7 @@
 #include <clocale>
 #include <string>
 
-#include "ui/StateField.h"
+#include "ui/core/StateField.h"
 
 namespace {
 

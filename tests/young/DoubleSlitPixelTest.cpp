@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/young/SceneSections.h"
-#include "ui/RasterCanvas.h"
+#include "ui/qt/RasterCanvas.h"
 #include "young/DoubleSlit.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "tests/support/Fakes.h"
 #include "tests/support/RecordingCanvas.h"
 #include "tests/young/SceneSections.h"
-#include "ui/StateField.h"
+#include "ui/core/StateField.h"
 #include "young/DoubleSlit.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/support/RecordingCanvas.h"
-#include "ui/Rgb.h"
+#include "ui/core/Rgb.h"
 #include "young/DoubleSlit.h"
 
 namespace ui {

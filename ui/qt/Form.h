@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/Rgb.h"
+#include "ui/core/Rgb.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "ui/StateField.h"
+#include "ui/core/StateField.h"
 
 #include <charconv>
 #include <cmath>

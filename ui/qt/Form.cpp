@@ -1,4 +1,4 @@
-#include "ui/Form.h"
+#include "ui/qt/Form.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -3,7 +3,7 @@
 #include <optional>
 #include <span>
 
-#include "ui/Rgb.h"
+#include "ui/core/Rgb.h"
 
 namespace ui {
 

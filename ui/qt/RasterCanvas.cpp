@@ -1,4 +1,4 @@
-#include "ui/RasterCanvas.h"
+#include "ui/qt/RasterCanvas.h"
 
 #include <algorithm>
 #include <cmath>

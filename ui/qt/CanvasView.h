@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "ui/RasterCanvas.h"
+#include "ui/qt/RasterCanvas.h"
 
 namespace ui {
 

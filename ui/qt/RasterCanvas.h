@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "ui/Canvas.h"
+#include "ui/core/Canvas.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "ui/CanvasView.h"
+#include "ui/qt/CanvasView.h"
 
 #include <QMouseEvent>
 #include <QPainter>

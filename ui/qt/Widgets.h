@@ -8,8 +8,8 @@
 #include <QRect>
 #include <functional>
 
-#include "ui/Controls.h"
-#include "ui/Pictures.h"
+#include "ui/core/Controls.h"
+#include "ui/qt/Pictures.h"
 
 namespace ui {
 
