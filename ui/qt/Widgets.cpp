@@ -3,7 +3,9 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScreen>
 #include <QStyleOptionFocusRect>
+#include <algorithm>
 
 namespace ui {
 
@@ -151,10 +153,64 @@ void FrameShape::paintEvent(QPaintEvent*) {
   }
 }
 
+QRect messageBoxPlace(QSize frame, const std::vector<QRect>& freeAreas, const QRect& screen) {
+  QRect place({}, frame);
+  if (freeAreas.empty()) return place;
+  const auto holds = [&](const QRect& area) {
+    const QRect seen = area & screen;
+    return seen.width() >= frame.width() && seen.height() >= frame.height();
+  };
+  const auto found = std::find_if(freeAreas.begin(), freeAreas.end(), holds);
+  place.moveCenter(found != freeAreas.end() ? (*found & screen).center()
+                                            : freeAreas.front().center());
+  if (screen.isEmpty()) return place;
+  // Wholly on the screen, where the screen is large enough for it.
+  place.moveLeft(
+      std::max(screen.left(), std::min(place.left(), screen.right() + 1 - frame.width())));
+  place.moveTop(
+      std::max(screen.top(), std::min(place.top(), screen.bottom() + 1 - frame.height())));
+  return place;
+}
+
+namespace {
+
+// Takes its place once its size is known, which is when it is shown.
+class PlacedMessageBox final : public QMessageBox {
+ public:
+  PlacedMessageBox(const QString& title, const QString& text, QWidget* parent, QWidget* over,
+                   std::vector<QRect> freeAreas)
+      : QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent),
+        over_(over),
+        freeAreas_(std::move(freeAreas)) {}
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    if (over_ == nullptr || freeAreas_.empty()) return;
+    std::vector<QRect> onScreen;
+    for (const QRect& area : freeAreas_) {
+      onScreen.emplace_back(over_->mapToGlobal(area.topLeft()), area.size());
+    }
+    // The box's own frame is not known before it is on the screen; its window's is the best guess.
+    const QWidget* window = over_->window();
+    const QSize margins = window->frameGeometry().size() - window->geometry().size();
+    const QScreen* screen = window->screen();
+    const QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
+    // For a window, move() places its frame.
+    move(messageBoxPlace(size() + margins, onScreen, available).topLeft());
+  }
+
+ private:
+  QWidget* over_;
+  std::vector<QRect> freeAreas_;
+};
+
+}  // namespace
+
 void QtMessageBox::Show(std::string_view prompt, std::string_view title) {
-  QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(title.data(), qsizetype(title.size())),
-                  QString::fromUtf8(prompt.data(), qsizetype(prompt.size())), QMessageBox::Ok,
-                  parent_);
+  PlacedMessageBox box(QString::fromUtf8(title.data(), qsizetype(title.size())),
+                       QString::fromUtf8(prompt.data(), qsizetype(prompt.size())), parent_, over_,
+                       freeAreas_);
   box.setWindowModality(Qt::ApplicationModal);
   // Escape and the close box dismiss it as OK does.
   box.setEscapeButton(QMessageBox::Ok);

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QRect>
 #include <functional>
+#include <vector>
 
 #include "ui/core/Controls.h"
 #include "ui/qt/Pictures.h"
@@ -18,7 +19,6 @@ constexpr int twips(int value) { return value / 15; }
 inline QRect twipsRect(int left, int top, int width, int height) {
   return {twips(left), twips(top), twips(width), twips(height)};
 }
-
 
 // A graphical command button: face colour of its own, a caption or a picture centred on the face
 // (unscaled, cut off at the edges). Clicks come from the mouse and, with the focus, from Space or
@@ -111,15 +111,25 @@ class LineEditText final : public TextControl {
   QLineEdit* edit_;
 };
 
+// Where a message box of frame size `frame` stands: centred on the first of `freeAreas` (screen
+// rectangles, best first) whose part on `screen` holds it whole, else on the first, and then moved
+// no more than it takes to lie wholly on `screen`.
+QRect messageBoxPlace(QSize frame, const std::vector<QRect>& freeAreas, const QRect& screen);
+
 // Application-modal, one OK button, no icon, the title as caption. However the learner dismisses
-// it (OK, Enter, Escape, the close box) it simply returns.
+// it (OK, Enter, Escape, the close box) it simply returns. Given the free areas of a widget (in the
+// widget's coordinates, best first: where it hides nothing the learner is looking at), it stands in
+// one of them; otherwise it is centred on its parent.
 class QtMessageBox final : public MessageBox {
  public:
-  explicit QtMessageBox(QWidget* parent) : parent_(parent) {}
+  explicit QtMessageBox(QWidget* parent, QWidget* over = nullptr, std::vector<QRect> freeAreas = {})
+      : parent_(parent), over_(over), freeAreas_(std::move(freeAreas)) {}
   void Show(std::string_view prompt, std::string_view title) override;
 
  private:
   QWidget* parent_;
+  QWidget* over_;
+  std::vector<QRect> freeAreas_;
 };
 
 }  // namespace ui
