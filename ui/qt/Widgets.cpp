@@ -4,8 +4,10 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
-#include <QStyleOptionFocusRect>
+#include <QStyleOptionFrame>
 #include <algorithm>
+
+#include "ui/qt/Fonts.h"
 
 namespace ui {
 
@@ -55,20 +57,21 @@ void Button::paintEvent(QPaintEvent*) {
   const QPoint shift = down ? QPoint(1, 1) : QPoint(0, 0);
   p.setClipRect(r.adjusted(1, 1, -1, -1));
   if (!picture_.isNull()) {
-    const QPoint at =
-        r.center() - QPoint(picture_.width() / 2, picture_.height() / 2) + QPoint(1, 1);
-    p.drawPixmap(at - QPoint(1, 1) + shift, picture_);
+    const QPoint at = r.center() - QPoint(picture_.width() / 2, picture_.height() / 2);
+    p.drawPixmap(at + shift, picture_);
   } else {
     p.setFont(font());
     p.setPen(palette().color(QPalette::ButtonText));
-    p.drawText(r.translated(shift), Qt::AlignCenter, text());
+    p.drawText(captionRoom().translated(shift), Qt::AlignCenter, text());
   }
+  // Drawn whenever the button has the focus, not only after the first key press, so that the
+  // learner sees from the start where Space and Enter go. Black dots show on every face colour.
   if (hasFocus()) {
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = r.adjusted(3, 3, -3, -3);
-    option.backgroundColor = face_;
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+    QPen dots(Qt::black, 0, Qt::CustomDashLine);
+    dots.setDashPattern({1, 1});
+    p.setPen(dots);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(focusMarkRect());
   }
 }
 
@@ -127,6 +130,19 @@ void Label::mouseMoveEvent(QMouseEvent* event) {
 void Label::mousePressEvent(QMouseEvent* event) {
   if (onMouseDown) onMouseDown();
   event->accept();
+}
+
+void setCaption(Label* label, const QString& text, const QFont& font) {
+  label->setText(text);
+  const QSize room = label->contentsRect().size();
+  label->setFont(fittingFont(font, [&](const QFontMetrics& m) { return textFits(m, text, room); }));
+}
+
+void setCaption(Button* button, const QString& text, const QFont& font) {
+  button->setText(text);
+  const QSize room = button->captionRoom().size();
+  button->setFont(
+      fittingFont(font, [&](const QFontMetrics& m) { return textFits(m, text, room); }));
 }
 
 FrameShape::FrameShape(QWidget* parent) : QWidget(parent) {
@@ -206,6 +222,46 @@ class PlacedMessageBox final : public QMessageBox {
 };
 
 }  // namespace
+
+namespace {
+
+// The text rectangle of a line edit, as the edit itself lays it out.
+QRect lineEditContents(const QLineEdit& edit) {
+  QStyleOptionFrame option;
+  option.initFrom(&edit);
+  option.rect = edit.contentsRect();
+  option.lineWidth =
+      edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
+  option.midLineWidth = 0;
+  option.state |= QStyle::State_Sunken;
+  if (edit.isReadOnly()) option.state |= QStyle::State_ReadOnly;
+  option.features = QStyleOptionFrame::None;
+  return edit.style()
+      ->subElementRect(QStyle::SE_LineEditContents, &option, &edit)
+      .marginsRemoved(edit.textMargins());
+}
+
+// A line edit keeps this much blank on either side of its text.
+constexpr int kLineEditMargin = 2;
+
+}  // namespace
+
+int lineEditTextRoom(const QLineEdit& edit) {
+  // One pixel more for the cursor at the end of the text.
+  return lineEditContents(edit).width() - 2 * kLineEditMargin - 1;
+}
+
+void LineEditText::SetText(const std::string& text) {
+  const QString shown = QString::fromStdString(text);
+  const int width = lineEditTextRoom(*edit_);
+  const int height = lineEditContents(*edit_).height();
+  edit_->setFont(fittingFont(font_, [&](const QFontMetrics& m) {
+    return m.horizontalAdvance(shown) <= width && m.height() <= height;
+  }));
+  edit_->setText(shown);
+  // Shown from its start, as the learner reads it.
+  edit_->setCursorPosition(0);
+}
 
 void QtMessageBox::Show(std::string_view prompt, std::string_view title) {
   PlacedMessageBox box(QString::fromUtf8(title.data(), qsizetype(title.size())),
