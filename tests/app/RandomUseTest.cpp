@@ -241,7 +241,10 @@ TEST_P(LongRandomUse, KeepsEveryInvariant) {
   EXPECT_EQ(learner.events(), 25000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, LongRandomUse, ::testing::Values(101u, 202u, 303u, 404u));
+INSTANTIATE_TEST_SUITE_P(Seeds, LongRandomUse, ::testing::Values(101u, 202u, 303u, 404u),
+                         [](const ::testing::TestParamInfo<unsigned>& row) {
+                           return std::string("seed").append(std::to_string(row.param));
+                         });
 
 #if !defined(__SANITIZE_ADDRESS__)
 // Under AddressSanitizer freed memory is held back on purpose, so memory is measured only in the
