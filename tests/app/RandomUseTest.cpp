@@ -217,11 +217,13 @@ class Learner {
   double filmClicks_ = 0;
 };
 
+#if !defined(__SANITIZE_ADDRESS__)
 long peakKilobytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_maxrss;
 }
+#endif
 
 TEST(RandomUse, ManyShortSequencesKeepEveryInvariant) {
   for (unsigned seed = 1; seed <= 30; ++seed) {
