@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "tests/app/WindowFixture.h"
@@ -25,6 +26,8 @@ const CloseCase kCloses[] = {
     {"at box 3", 3, 3, false, true},
     {"during a frame", 0, 3, false, true},
 };
+
+void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
 
 class CloseDuringCoatingTest : public WindowTest,
                                public ::testing::WithParamInterface<CloseCase> {};

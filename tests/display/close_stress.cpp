@@ -280,6 +280,22 @@ class Session {
     return c;
   }
 
+  // The pixels of a rectangle of a window, as the screen shows them.
+  std::vector<unsigned long> grab(const TopLevel& w, Spot from, Spot to) {
+    std::vector<unsigned long> pixels;
+    const int width = to.x - from.x, height = to.y - from.y;
+    XImage* image =
+        XGetImage(display_, DefaultRootWindow(display_), w.x + from.x, w.y + from.y,
+                  static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (image == nullptr) return pixels;
+    pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) pixels.push_back(XGetPixel(image, x, y));
+    }
+    XDestroyImage(image);
+    return pixels;
+  }
+
   void waitPainted(const std::string& what, const TopLevel& w, Spot s, Rgb colour) {
     const auto deadline = Clock::now() + PaintTimeout;
     while (pixel(w, s) != colour) {
@@ -377,11 +393,18 @@ class Session {
   std::set<Window> seen_;
 };
 
-// The window to close, found by the state's steps; `after` runs once the close is sent.
+// The window to close, found by the state's steps; `after` runs once the close is sent. With
+// `stillCanvas`, the thin-film canvas must not change once the close has had time to arrive.
 struct Target {
   TopLevel window;
   std::function<void()> after;
+  bool stillCanvas = false;
 };
+
+// The thin-film canvas, and how long a frame already being drawn may take to reach the screen.
+constexpr Spot FilmCanvasFrom{2, 10};
+constexpr Spot FilmCanvasTo{750, 475};
+constexpr auto DrawingGrace = 40ms;
 
 struct State {
   const char* name;
@@ -591,14 +614,14 @@ std::vector<State> states() {
          const TopLevel film = openFilm(s);
          runCoating(s, film, 0);
          s.pauseUpTo(100);
-         return Target{film, {}};
+         return Target{film, {}, true};
        }},
       {"coating run, message box 3 up",
        [](Session& s) {
          const TopLevel film = openFilm(s);
          runCoating(s, film, 2);
          s.pauseUpTo(100);
-         return Target{film, {}};
+         return Target{film, {}, true};
        }},
       {"coating run, during the frames",
        [](Session& s) {
@@ -611,7 +634,7 @@ std::vector<State> states() {
          }
          // The ten frames take about a second; the close comes in their first half.
          s.pauseUpTo(500);
-         return Target{film, {}};
+         return Target{film, {}, true};
        }},
   };
 }
@@ -646,10 +669,29 @@ Outcome tryOnce(Display* display, const std::string& path, const State& state,
   }
   outcome.reached = true;
   const std::string before = s.oursText();
+  std::set<Window> shownBefore;
+  for (const TopLevel& t : s.ours()) shownBefore.insert(t.id);
   const auto sent = Clock::now();
   s.sendClose(target.window);
   if (target.after) target.after();
+  // Nothing new may show after the close: no next message box, no other window.
+  std::vector<TopLevel> shownAfter;
+  std::vector<unsigned long> canvasAfterGrace;
+  bool drawnAfter = false;
   while (program.running() && Clock::now() - sent < ExitTimeout) {
+    if (target.stillCanvas && Clock::now() - sent > DrawingGrace) {
+      const auto now = s.grab(target.window, FilmCanvasFrom, FilmCanvasTo);
+      if (canvasAfterGrace.empty()) {
+        canvasAfterGrace = now;
+      } else if (program.running() && !now.empty() && now != canvasAfterGrace) {
+        drawnAfter = true;
+      }
+    }
+    for (const TopLevel& t : s.ours()) {
+      const bool known = std::any_of(shownAfter.begin(), shownAfter.end(),
+                                     [&](const TopLevel& n) { return n.id == t.id; });
+      if (!shownBefore.contains(t.id) && !known) shownAfter.push_back(t);
+    }
     std::this_thread::sleep_for(PollInterval);
   }
   outcome.ms = static_cast<long>(
@@ -663,8 +705,11 @@ Outcome tryOnce(Display* display, const std::string& path, const State& state,
   }
   const auto mapped = s.ours();
   const bool alive = program.groupAlive();
-  outcome.passed = program.exitedCleanly() && mapped.empty() && !alive;
+  outcome.passed =
+      program.exitedCleanly() && mapped.empty() && !alive && shownAfter.empty() && !drawnAfter;
   text << "the program " << program.howItEnded() << " " << outcome.ms << " ms after the close";
+  for (const TopLevel& t : shownAfter) text << "; shown after the close: " << describe(t);
+  if (drawnAfter) text << "; the canvas changed after the close";
   if (!mapped.empty()) text << "; still mapped:" << s.oursText();
   if (alive) text << "; a process of its group is still alive";
   outcome.text = text.str();
