@@ -269,22 +269,24 @@ class Session {
   }
   void forget(const TopLevel& t) { seen_.erase(t.id); }
 
-  // Waits until `t` is no longer mapped: a box just dismissed may still be on the screen for a
-  // moment, and must not be taken for the next one.
-  void waitGone(const TopLevel& t, std::chrono::milliseconds timeout = MapTimeout) {
-    const auto deadline = Clock::now() + timeout;
-    for (;;) {
-      const auto now = ours();
-      if (std::none_of(now.begin(), now.end(), [&](const TopLevel& o) { return o.id == t.id; })) {
-        forget(t);
-        return;
+  // Presses Enter on a message box until it is no longer mapped. A box just shown may not have
+  // the keyboard yet, and one just dismissed may stay on the screen for a moment: neither must be
+  // taken for the next box.
+  void dismiss(const TopLevel& box) {
+    for (int attempt = 0; attempt < 10; ++attempt) {
+      press(XK_Return);
+      const auto deadline = Clock::now() + 1s;
+      while (Clock::now() < deadline) {
+        const auto now = ours();
+        if (std::none_of(now.begin(), now.end(),
+                         [&](const TopLevel& o) { return o.id == box.id; })) {
+          forget(box);
+          return;
+        }
+        std::this_thread::sleep_for(PollInterval);
       }
-      if (Clock::now() > deadline) {
-        throw Trouble{describe(t) + " was still mapped " + std::to_string(timeout.count()) +
-                      " ms after it was dismissed"};
-      }
-      std::this_thread::sleep_for(PollInterval);
     }
+    throw Trouble{describe(box) + " was still mapped after Enter was pressed ten times"};
   }
 
   Rgb pixel(const TopLevel& w, Spot s) {
@@ -480,8 +482,7 @@ std::optional<TopLevel> runCoating(Session& s, const TopLevel& film, int dismiss
     const TopLevel shown = s.waitFor("message box " + std::to_string(box), isBox);
     if (box > dismissed) return shown;
     s.pauseUpTo(30);
-    s.press(XK_Return);
-    s.waitGone(shown);
+    s.dismiss(shown);
   }
 }
 
@@ -647,8 +648,7 @@ std::vector<State> states() {
          s.click(film, FilmModel);
          for (int box = 1; box <= 3; ++box) {
            const TopLevel shown = s.waitFor("message box " + std::to_string(box), isBox);
-           s.press(XK_Return);
-           s.waitGone(shown);
+           s.dismiss(shown);
          }
          // The ten frames take about a second; the close comes in their first half.
          s.pauseUpTo(500);
