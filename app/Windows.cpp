@@ -4,7 +4,8 @@
 #include "app/Form2.h"
 #include "app/Form3.h"
 
-Windows::Windows(std::function<void()> quit) : quit_(std::move(quit)) {}
+Windows::Windows(std::function<void()> quit, CoatingPacing coatingPacing)
+    : quit_(std::move(quit)), coatingPacing_(std::move(coatingPacing)) {}
 
 Windows::~Windows() = default;
 
@@ -26,7 +27,7 @@ Form2& Windows::form2() {
 
 Form3& Windows::form3() {
   if (!form3_) {
-    form3_ = std::make_unique<Form3>(*this);
+    form3_ = std::make_unique<Form3>(*this, coatingPacing_);
     form3_->onClose = quit_;
   }
   return *form3_;

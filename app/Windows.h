@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "app/CoatingPacing.h"
+
 class Form1;
 class Form2;
 class Form3;
@@ -11,7 +13,7 @@ class Form3;
 // and hidden, so its state lives as long as the program.
 class Windows {
  public:
-  explicit Windows(std::function<void()> quit);
+  explicit Windows(std::function<void()> quit, CoatingPacing coatingPacing = realCoatingPacing());
   ~Windows();
   Windows(const Windows&) = delete;
   Windows& operator=(const Windows&) = delete;
@@ -27,6 +29,7 @@ class Windows {
 
  private:
   std::function<void()> quit_;
+  CoatingPacing coatingPacing_;
   std::unique_ptr<Form1> form1_;
   std::unique_ptr<Form2> form2_;
   std::unique_ptr<Form3> form3_;

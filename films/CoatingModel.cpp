@@ -228,13 +228,13 @@ void CoatingModelAnimation(CoatingModel& model) {
   // Each stroke ends with a refresh, so the canvas is on the screen before every box.
   drawStroke(canvas, W1);
   show(model.messageBox, Box1);
-  model.text18.SetVisible(true);
+  model.reflectionBox.SetVisible(true);
 
   drawStroke(canvas, W2);
   drawStroke(canvas, W3);
   show(model.messageBox, Box2);
-  model.text18.SetVisible(false);
-  model.text19.SetVisible(true);
+  model.reflectionBox.SetVisible(false);
+  model.cancellationBox.SetVisible(true);
 
   drawStroke(canvas, W4);
   drawStroke(canvas, W5);
@@ -260,12 +260,12 @@ void CoatingModelAnimation(CoatingModel& model) {
   drawStroke(canvas, E4);
   drawStroke(canvas, F2);
   show(model.messageBox, Box4);
-  model.text19.SetVisible(false);
-  model.text20.SetVisible(true);
+  model.cancellationBox.SetVisible(false);
+  model.energyBox.SetVisible(true);
 
   drawStroke(canvas, W7);
   show(model.messageBox, Box5);
-  model.text20.SetVisible(false);
+  model.energyBox.SetVisible(false);
 }
 
 }  // namespace films

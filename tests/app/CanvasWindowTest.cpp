@@ -39,7 +39,7 @@ TEST_F(WindowTest, LaboratoryHoverDrawsTheFirstPictureUntilAWaveButtonIsClicked)
   EXPECT_EQ(pixel(canvas, 100, 5), kYoungBlue);
   QTest::mouseMove(canvas, QPoint(310, 210));
   EXPECT_EQ(pixel(canvas, 100, 5), kWaveGrey);
-  EXPECT_EQ(lab.Text27.Text(), " 0");
+  EXPECT_EQ(lab.doubleSlit.lightIndex.Text(), " 0");
 
   // After the first wave button, movement draws nothing.
   lab.Command3->click();
@@ -63,9 +63,10 @@ TEST_F(WindowTest, TheLightSurvivesLeavingTheWindow) {
   lab.Command2->click();
   QTest::mousePress(form1().Label31, Qt::LeftButton);
   lab.Command10->click();
-  EXPECT_EQ(lab.Text27.Text(), " 3");
+  EXPECT_EQ(lab.doubleSlit.lightIndex.Text(), " 3");
   EXPECT_FALSE(lab.Command11->isHidden());
-  EXPECT_EQ(lab.Text24.Text(), "0");  // the light buttons leave the wave counter alone
+  EXPECT_EQ(lab.waves.waveClickCount.Text(),
+            "0");  // the light buttons leave the wave counter alone
 }
 
 TEST_F(WindowTest, ThinFilmHoverDrawsUntilAnArrowOrTheModelIsClicked) {
@@ -78,7 +79,7 @@ TEST_F(WindowTest, ThinFilmHoverDrawsUntilAnArrowOrTheModelIsClicked) {
   const QImage afterClick = canvas->canvas().image().copy();
   QTest::mouseMove(canvas, QPoint(310, 210));
   EXPECT_EQ(canvas->canvas().image(), afterClick);
-  EXPECT_EQ(film.Text15.Text(), " 1");
+  EXPECT_EQ(film.wedge.filmClickCount.Text(), " 1");
 }
 
 TEST_F(WindowTest, ACanvasIsOnTheScreenAtOnceWhenAsked) {

@@ -152,13 +152,13 @@ TEST_F(WindowTest, FrameKeepsItsWidthAfterAReturn) {
 TEST_F(WindowTest, HiddenWindowsKeepTheirState) {
   Form2& lab = openLaboratory();
   lab.Command12->click();  // a page shown before leaving
-  lab.Text24.Write(7);
+  lab.waves.waveClickCount.Write(7);
   lab.Command8->click();
   form3().Command24->click();  // the slide arrow appears
   form3().Command2->click();
   EXPECT_TRUE(lab.isVisible());
   EXPECT_FALSE(lab.Picture9->isHidden());
-  EXPECT_EQ(lab.Text24.Text(), " 7");
+  EXPECT_EQ(lab.waves.waveClickCount.Text(), " 7");
   lab.Command8->click();
   EXPECT_FALSE(form3().Command23->isHidden());
   EXPECT_FALSE(form3().Picture3[1]->isHidden());
