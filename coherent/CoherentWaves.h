@@ -66,15 +66,17 @@ inline constexpr std::size_t ChainSamples = countChainSamples();
 
 enum class Wave { One, Two };
 
+// Beside each field of a wave, the text boxes of the laboratory window that held it, for wave 1
+// and for wave 2.
+
 // The stored colour of a wave: whole numbers that may stray outside 0..255.
 struct WaveColorFields {
-  ui::StateField red{"0"};
-  ui::StateField green{"250"};
-  ui::StateField blue{"0"};
+  ui::StateField red{"0"};      // Text6, Text20
+  ui::StateField green{"250"};  // Text7, Text21
+  ui::StateField blue{"0"};     // Text8, Text22
 };
 
-// One wave's fields. Beside each, the text boxes of the laboratory window that held it, for wave 1
-// and for wave 2.
+// One wave's fields.
 struct WaveFields {
   // The waves start alike but for their centre lines.
   explicit WaveFields(const char* verticalOffsetText) : verticalOffset(verticalOffsetText) {}
@@ -83,9 +85,9 @@ struct WaveFields {
   ui::StateField phase{"0"};           // Text2, Text16
   ui::StateField phaseStepCount{"0"};  // Text12, Text11
   ui::StateField verticalOffset;       // Text13, Text14; wave 1's is never written
-  WaveColorFields waveColor;           // Text6 to Text8, Text20 to Text22
-  ui::StateField violetSteps{"0"};     // Text3, Text17
-  ui::StateField redSteps{"0"};        // Text4, Text18
+  WaveColorFields waveColor;
+  ui::StateField violetSteps{"0"};  // Text3, Text17
+  ui::StateField redSteps{"0"};     // Text4, Text18
 };
 
 inline constexpr const char* Wave1StartOffset = "2";

@@ -30,7 +30,8 @@ struct SpectrumColors {
 };
 
 // What the two light buttons work on. `lightIndex` holds -1 until the first drawing, then the
-// light shown: 0 for white light, 1 to 7 for the spectral colours.
+// light shown: 0 for white light, 1 to 7 for the spectral colours. Beside the field, the laboratory
+// window's text box that held it.
 struct DoubleSlitState {
   explicit DoubleSlitState(ui::Visibility& previousLightButton)
       : previousButton(previousLightButton) {}

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,33 @@ constexpr ui::Rgb kGrey{150, 150, 150};
 constexpr ui::Rgb kGreen{0, 250, 0};
 constexpr ui::Rgb kBlack{0, 0, 0};
 constexpr ui::Rgb kNearBlack{5, 5, 5};
+
+TEST(TwoWaveScene, StartsFromTheLaboratorysTexts) {
+  const Lab lab;
+  const std::map<std::string, std::string> expected = {
+      {"wave1.waveNumber", "1"},
+      {"wave1.phase", "0"},
+      {"wave1.phaseStepCount", "0"},
+      {"wave1.verticalOffset", "2"},
+      {"wave1.waveColor.red", "0"},
+      {"wave1.waveColor.green", "250"},
+      {"wave1.waveColor.blue", "0"},
+      {"wave1.violetSteps", "0"},
+      {"wave1.redSteps", "0"},
+      {"wave2.waveNumber", "1"},
+      {"wave2.phase", "0"},
+      {"wave2.phaseStepCount", "0"},
+      {"wave2.verticalOffset", "-1"},
+      {"wave2.waveColor.red", "0"},
+      {"wave2.waveColor.green", "250"},
+      {"wave2.waveColor.blue", "0"},
+      {"wave2.violetSteps", "0"},
+      {"wave2.redSteps", "0"},
+      {"waveClickCount", "0"},
+      {"display", ""},
+  };
+  EXPECT_EQ(lab.texts(), expected);
+}
 
 TEST(TwoWaveScene, FullRedrawMakesItsCallsInOrder) {
   Lab lab;

@@ -113,6 +113,14 @@ WedgePicture click(Fields& f, int sigma, int times = 1) {
   return parse(canvas.calls());
 }
 
+TEST(WedgeFilmState, StartsFromTheThinFilmWindowsTexts) {
+  const Fields f;
+  EXPECT_EQ(f.markerX.Text(), "0");
+  EXPECT_EQ(f.sourceX.Text(), "-120");
+  EXPECT_EQ(f.bandStep.Text(), "0");
+  EXPECT_EQ(f.filmClickCount.Text(), "0");
+}
+
 TEST(WedgeFilmScene, FirstPictureDrawsBackgroundAirGlassMarkerAndEyeInOrder) {
   Fields f;
   RecordingCanvas canvas;
