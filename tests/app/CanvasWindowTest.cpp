@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "tests/app/WindowFixture.h"
+#include "tests/support/CanvasSizes.h"
 
 namespace {
 
@@ -123,6 +124,16 @@ TEST_F(WindowTest, EveryHandlerThatDrawsPutsItsPictureOnTheScreen) {
     QApplication::processEvents();
     EXPECT_GE(counter.paints, 1) << row.name;
   }
+}
+
+// The sizes the scene tests and the benchmarks draw at are the windows' own.
+TEST_F(WindowTest, CanvasesHaveTheSizesTheSceneTestsUse) {
+  const ui::RasterCanvas& lab = openLaboratory().Picture1->canvas();
+  EXPECT_EQ(lab.width(), support::LaboratoryCanvasWidth);
+  EXPECT_EQ(lab.height(), support::LaboratoryCanvasHeight);
+  const ui::RasterCanvas& film = openThinFilm().Picture1->canvas();
+  EXPECT_EQ(film.width(), support::ThinFilmCanvasWidth);
+  EXPECT_EQ(film.height(), support::ThinFilmCanvasHeight);
 }
 
 }  // namespace

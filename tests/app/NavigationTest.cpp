@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/app/WindowFixture.h"
+#include "tests/support/CanvasSizes.h"
 #include "ui/qt/Widgets.h"
 
 namespace {
@@ -182,7 +183,8 @@ TEST_F(WindowTest, ResizingMovesNoControl) {
   EXPECT_EQ(lab.Command2->geometry(), before);
   lab.resize(1200, 1000);
   EXPECT_EQ(lab.Command2->geometry(), before);
-  EXPECT_EQ(lab.Picture1->geometry(), QRect(0, 8, 721, 477));
+  EXPECT_EQ(lab.Picture1->geometry(),
+            QRect(0, 8, support::LaboratoryCanvasWidth, support::LaboratoryCanvasHeight));
 }
 
 TEST_F(WindowTest, TheTitleWindowTakesNoKeyboardFocus) {
