@@ -1,9 +1,15 @@
 #include "app/Form3.h"
 
+#include <chrono>
+#include <cmath>
+#include <thread>
+#include <vector>
+
 #include "app/Form2.h"
 #include "app/Layout.h"
 #include "app/PanelToggle.h"
 #include "app/Windows.h"
+#include "films/View.h"
 #include "ui/qt/Fonts.h"
 
 using layout::captionButton;
@@ -41,12 +47,41 @@ QPlainTextEdit* explanationBox(QWidget* parent, QRect place, const char* text, c
   return box;
 }
 
+// Where the coating model's message boxes may stand, best first: it draws only right of the
+// middle (x >= 0) and between y = -50 and 50, so the canvas's left half and its strips above and
+// below stay empty through the run.
+std::vector<QRect> coatingFreeAreas(const QWidget* canvas) {
+  const int w = canvas->width();
+  const int h = canvas->height();
+  // The pixel that holds a point of the view, as the canvas maps it.
+  const auto column = [w](double x) {
+    return static_cast<int>(
+        std::floor((x - films::ViewLeft) * w / (films::ViewRight - films::ViewLeft)));
+  };
+  const auto row = [h](double y) {
+    return static_cast<int>(
+        std::floor((films::ViewTop - y) * h / (films::ViewTop - films::ViewBottom)));
+  };
+  const int middle = column(0.0);
+  const int top = row(50.0);
+  const int bottom = row(-50.0);
+  return {QRect(0, 0, middle, h), QRect(0, 0, w, top), QRect(0, bottom + 1, w, h - bottom - 1)};
+}
+
 }  // namespace
+
+CoatingPacing realCoatingPacing() {
+  return {
+      [](QWidget& window, QWidget& canvas) {
+        return std::make_unique<ui::QtMessageBox>(&window, &canvas, coatingFreeAreas(&canvas));
+      },
+      [] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); },
+  };
+}
 
 Form3::Form3(Windows& windows, CoatingPacing coatingPacing)
     : ui::Form({ui::twips(11295), ui::twips(9630)}, {255, 128, 0}),
       windows_(windows),
-      messageBox_(coatingPacing.makeMessageBox(*this)),
       framePause_(std::move(coatingPacing.framePause)) {
   // Created from the bottom of the stacking order up: headings, canvas, controls, pages.
   Label2 = layout::heading(this, twipsRect(240, 7440, 4695, 255),
@@ -114,6 +149,7 @@ Form3::Form3(Windows& windows, CoatingPacing coatingPacing)
   reflectionBoxVisibility_ = ui::WidgetVisibility(Text18);
   cancellationBoxVisibility_ = ui::WidgetVisibility(Text19);
   energyBoxVisibility_ = ui::WidgetVisibility(Text20);
+  messageBox_ = coatingPacing.makeMessageBox(*this, *Picture1);
   picture2Visibility_ = ui::WidgetVisibility(Picture2);
   picture5Visibility_ = ui::WidgetVisibility(Picture5);
   picture6Visibility_ = ui::WidgetVisibility(Picture6);

@@ -28,8 +28,10 @@ class Learner {
   explicit Learner(unsigned seed)
       : seed_(seed),
         rng_(seed),
-        windows_([] {},
-                 {[](QWidget&) { return std::make_unique<support::DismissingMessageBox>(); }, {}}) {
+        windows_([] {}, {[](QWidget&, QWidget&) {
+                           return std::make_unique<support::DismissingMessageBox>();
+                         },
+                         {}}) {
     windows_.start();
   }
 
@@ -213,11 +215,13 @@ class Learner {
   double filmClicks_ = 0;
 };
 
+#if !defined(__SANITIZE_ADDRESS__)
 long peakKilobytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_maxrss;
 }
+#endif
 
 TEST(RandomUse, ManyShortSequencesKeepEveryInvariant) {
   for (unsigned seed = 1; seed <= 30; ++seed) {
@@ -237,7 +241,10 @@ TEST_P(LongRandomUse, KeepsEveryInvariant) {
   EXPECT_EQ(learner.events(), 25000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, LongRandomUse, ::testing::Values(101u, 202u, 303u, 404u));
+INSTANTIATE_TEST_SUITE_P(Seeds, LongRandomUse, ::testing::Values(101u, 202u, 303u, 404u),
+                         [](const ::testing::TestParamInfo<unsigned>& row) {
+                           return std::string("seed").append(std::to_string(row.param));
+                         });
 
 #if !defined(__SANITIZE_ADDRESS__)
 // Under AddressSanitizer freed memory is held back on purpose, so memory is measured only in the

@@ -237,7 +237,7 @@ namespace {
 class CoatingRunTest : public ThinFilmTest {
  protected:
   CoatingRunTest() {
-    coatingPacing_ = {[this](QWidget&) {
+    coatingPacing_ = {[this](QWidget&, QWidget&) {
                         auto box = std::make_unique<support::RecordingMessageBox>();
                         boxes_ = box.get();
                         return box;

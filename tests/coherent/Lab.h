@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,8 @@ inline std::string nameOf(Step s) {
   }
   return "?";
 }
+
+inline void PrintTo(Step s, std::ostream* out) { *out << nameOf(s); }
 
 inline void run(Lab& lab, ui::Canvas& canvas, Step s) {
   switch (s.handler) {

@@ -105,6 +105,11 @@ TEST_P(FirstPass, ColourFollowsTheWaveNumber) {
   EXPECT_EQ(lab.state.waveClickCount.Read(), row.clicks);
 }
 
+void PrintTo(const FirstPass::ParamType& param, std::ostream* out) {
+  *out << std::get<0>(param).name
+       << (std::get<1>(param) == coherent::Wave::One ? ", wave 1" : ", wave 2");
+}
+
 INSTANTIATE_TEST_SUITE_P(BothWaves, FirstPass,
                          ::testing::Combine(::testing::ValuesIn(kFirstPass),
                                             ::testing::Values(coherent::Wave::One,
@@ -196,7 +201,7 @@ TEST(WaveNumberButtons, AStepPastALimitIsRefusedOnTheRawSumBeforeAnyWrite) {
 
     run(lab, canvas, c.step);
     EXPECT_TRUE(canvas.calls().empty()) << "a refused click leaves the picture as it was";
-    expected["waveClickCount"] = " " + std::to_string(c.acceptedClicks + 1);
+    expected["waveClickCount"] = std::string(" ").append(std::to_string(c.acceptedClicks + 1));
     EXPECT_EQ(lab.texts(), expected);
     EXPECT_EQ(lab.state.fields(c.step.wave).waveNumber.Read(), c.lastWaveNumber);
 
