@@ -25,12 +25,7 @@ Form2::Form2(Windows& windows)
       windows_(windows),
       picture8Visibility_(nullptr),
       picture9Visibility_(nullptr),
-      picture10Visibility_(nullptr),
-      youngState_{Text27, command11Visibility_, spectrumColors_},
-      waves_{{Text1, Text2, Text12, Text13, {Text6, Text7, Text8}, Text3, Text4},
-             {Text15, Text16, Text11, Text14, {Text20, Text21, Text22}, Text17, Text18},
-             Text24,
-             text23Display_} {
+      picture10Visibility_(nullptr) {
   // Created from the bottom of the stacking order up: headings, canvas, controls, pages.
   Label1 = layout::heading(this, twipsRect(480, 7440, 2895, 255),
                            QStringLiteral("Когерентные волны "), 9.75, Qt::AlignLeft);
@@ -130,65 +125,65 @@ void Form2::Command8_Click() {
   Hide();
 }
 
-void Form2::Command9_Click() { togglePanel(Text25, picture8Visibility_); }
-void Form2::Command12_Click() { togglePanel(Text28, picture9Visibility_); }
-void Form2::Command13_Click() { togglePanel(Text29, picture10Visibility_); }
+void Form2::Command9_Click() { togglePanel(coherentTheoryClicks, picture8Visibility_); }
+void Form2::Command12_Click() { togglePanel(youngTheoryClicks, picture9Visibility_); }
+void Form2::Command13_Click() { togglePanel(wavelengthClicks, picture10Visibility_); }
 
 void Form2::Command10_Click() {
-  young::nextLight(youngState_, Picture1->canvas());
+  young::nextLight(doubleSlit, Picture1->canvas());
   Picture1->update();
 }
 void Form2::Command11_Click() {
-  young::previousLight(youngState_, Picture1->canvas());
+  young::previousLight(doubleSlit, Picture1->canvas());
   Picture1->update();
 }
 
 // Wave-number buttons: the down triangle shortens the wave, the up triangle lengthens it.
 void Form2::Command1_Click() {
-  coherent::stepWaveNumber(waves_, Picture1->canvas(), Wave::One, +1);
+  coherent::stepWaveNumber(waves, Picture1->canvas(), Wave::One, +1);
   Picture1->update();
 }
 void Form2::Command5_Click() {
-  coherent::stepWaveNumber(waves_, Picture1->canvas(), Wave::One, -1);
+  coherent::stepWaveNumber(waves, Picture1->canvas(), Wave::One, -1);
   Picture1->update();
 }
 void Form2::Command21_Click() {
-  coherent::stepWaveNumber(waves_, Picture1->canvas(), Wave::Two, +1);
+  coherent::stepWaveNumber(waves, Picture1->canvas(), Wave::Two, +1);
   Picture1->update();
 }
 void Form2::Command22_Click() {
-  coherent::stepWaveNumber(waves_, Picture1->canvas(), Wave::Two, -1);
+  coherent::stepWaveNumber(waves, Picture1->canvas(), Wave::Two, -1);
   Picture1->update();
 }
 
 // Phase buttons: the down triangle raises the phase.
 void Form2::Command6_Click() {
-  coherent::stepPhase(waves_, Picture1->canvas(), Wave::One, +1);
+  coherent::stepPhase(waves, Picture1->canvas(), Wave::One, +1);
   Picture1->update();
 }
 void Form2::Command7_Click() {
-  coherent::stepPhase(waves_, Picture1->canvas(), Wave::One, -1);
+  coherent::stepPhase(waves, Picture1->canvas(), Wave::One, -1);
   Picture1->update();
 }
 void Form2::Command23_Click() {
-  coherent::stepPhase(waves_, Picture1->canvas(), Wave::Two, +1);
+  coherent::stepPhase(waves, Picture1->canvas(), Wave::Two, +1);
   Picture1->update();
 }
 void Form2::Command24_Click() {
-  coherent::stepPhase(waves_, Picture1->canvas(), Wave::Two, -1);
+  coherent::stepPhase(waves, Picture1->canvas(), Wave::Two, -1);
   Picture1->update();
 }
 
 void Form2::Command3_Click() {
-  coherent::stepVerticalOffset(waves_, Picture1->canvas(), -1);
+  coherent::stepVerticalOffset(waves, Picture1->canvas(), -1);
   Picture1->update();
 }
 void Form2::Command4_Click() {
-  coherent::stepVerticalOffset(waves_, Picture1->canvas(), +1);
+  coherent::stepVerticalOffset(waves, Picture1->canvas(), +1);
   Picture1->update();
 }
 
 void Form2::Picture1_MouseMove() {
-  coherent::hoverRedraw(waves_, Picture1->canvas());
+  coherent::hoverRedraw(waves, Picture1->canvas());
   Picture1->update();
 }

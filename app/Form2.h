@@ -4,9 +4,9 @@
 #include <array>
 
 #include "coherent/CoherentWaves.h"
+#include "ui/core/StateField.h"
 #include "ui/qt/CanvasView.h"
 #include "ui/qt/Form.h"
-#include "ui/core/StateField.h"
 #include "ui/qt/Widgets.h"
 #include "young/DoubleSlit.h"
 
@@ -56,12 +56,6 @@ class Form2 final : public ui::Form {
   ui::Button* Command8;
   ui::Button* Command2;
 
-  // State fields, with the texts the window starts with.
-  ui::StateField Text1{"1"}, Text2{"0"}, Text3{"0"}, Text4{"0"}, Text6{"0"}, Text7{"250"},
-      Text8{"0"}, Text11{"0"}, Text12{"0"}, Text13{"2"}, Text14{"-1"}, Text15{"1"}, Text16{"0"},
-      Text17{"0"}, Text18{"0"}, Text20{"0"}, Text21{"250"}, Text22{"0"}, Text24{"0"}, Text25{"0"},
-      Text27{"-1"}, Text28{"0"}, Text29{"0"};
-
   void Command2_Click();
   void Command8_Click();
   void Command9_Click();
@@ -87,8 +81,13 @@ class Form2 final : public ui::Form {
   ui::WidgetVisibility picture9Visibility_;
   ui::WidgetVisibility picture10Visibility_;
   ui::WidgetVisibility command11Visibility_;
-  young::SpectrumColors spectrumColors_;
-  young::DoubleSlitState youngState_;
   ui::LineEditText text23Display_;
-  coherent::CoherentWaveState waves_;
+
+ public:
+  // What the scenes and the panel toggles keep between clicks; after the controls they refer to.
+  coherent::CoherentWaveState waves{text23Display_};
+  young::DoubleSlitState doubleSlit{command11Visibility_};
+  ui::StateField coherentTheoryClicks{"0"};  // Text25
+  ui::StateField youngTheoryClicks{"0"};     // Text28
+  ui::StateField wavelengthClicks{"0"};      // Text29
 };

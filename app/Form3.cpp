@@ -17,15 +17,15 @@ using layout::pictureBox;
 using layout::pictureButton;
 using ui::twipsRect;
 
-const char* const Form3::kText18 =
+const char* const Form3::kReflectionText =
     "1. Пусть на некий участок  линзы падает луч света. Часть света, с потерей полуволны, "
     "отразится от задней поверхности пленки, толщиной  в четверть волны. Для  наглядности "
     "разнесем падающий и отраженный лучи и отраженный луч прорисуем другим светом\r\n";
-const char* const Form3::kText19 =
+const char* const Form3::kCancellationText =
     "2. Через промежуток времени  Т/2 на этот же участок линзы падает та же волна,  и  также  "
     "отражается  с потерей полуволны.  Две отраженных волны встретятся одновременно  слева от "
     "пленки и погасят друг друга, так как находятся в противофазе.\r\n";
-const char* const Form3::kText20 =
+const char* const Form3::kEnergyText =
     "3. Это по закону превращения и сохранения энергии приводит к усилению той части волны, "
     "которая проходит в стекло.\r\n";
 
@@ -70,15 +70,20 @@ std::vector<QRect> coatingFreeAreas(const QWidget* canvas) {
 
 }  // namespace
 
-Form3::Form3(Windows& windows)
+CoatingPacing realCoatingPacing() {
+  return {
+      [](QWidget& window, QWidget& canvas) {
+        return std::make_unique<ui::QtMessageBox>(&window, &canvas, coatingFreeAreas(&canvas));
+      },
+      // A close request still gets through while the frames are held.
+      [] { ui::waitHoldingInput(std::chrono::milliseconds(100)); },
+  };
+}
+
+Form3::Form3(Windows& windows, CoatingPacing coatingPacing)
     : ui::Form({ui::twips(11295), ui::twips(9630)}, {255, 128, 0}),
       windows_(windows),
-      slideShow_{
-          Text14,
-          backArrowVisibility_,
-          {&slideVisibility_[0], &slideVisibility_[1], &slideVisibility_[2], &slideVisibility_[3],
-           &slideVisibility_[4], &slideVisibility_[5], &slideVisibility_[6]}},
-      wedge_{Text1, Text9, Text10, Text15} {
+      framePause_(std::move(coatingPacing.framePause)) {
   // Created from the bottom of the stacking order up: headings, canvas, controls, pages.
   Label2 = layout::heading(this, twipsRect(240, 7440, 4695, 255),
                            QStringLiteral("Интерференция  в тонких пленках "), 9.75, Qt::AlignLeft);
@@ -106,10 +111,10 @@ Form3::Form3(Windows& windows)
       pictureButton(this, twipsRect(10200, 8760, 375, 375), ":/faces/back.svg", layout::kBackFace);
 
   const QFont boxFont = ui::layoutFont("MS Sans Serif", 9.75, true);
-  Text18 = explanationBox(this, twipsRect(2760, 7320, 5535, 1695), kText18,
+  Text18 = explanationBox(this, twipsRect(2760, 7320, 5535, 1695), kReflectionText,
                           ui::layoutFont("Arial", 9.75, true));
-  Text19 = explanationBox(this, twipsRect(2760, 7320, 5655, 1935), kText19, boxFont);
-  Text20 = explanationBox(this, twipsRect(2760, 7320, 5655, 1935), kText20, boxFont);
+  Text19 = explanationBox(this, twipsRect(2760, 7320, 5655, 1935), kCancellationText, boxFont);
+  Text20 = explanationBox(this, twipsRect(2760, 7320, 5655, 1935), kEnergyText, boxFont);
 
   Picture3[0] =
       pictureBox(this, twipsRect(10200, 8880, 135, 135), QString(), layout::defaultFace());
@@ -142,12 +147,10 @@ Form3::Form3(Windows& windows)
     slideVisibility_[i] = ui::WidgetVisibility(Picture3[i]);
   }
   backArrowVisibility_ = ui::WidgetVisibility(Command23);
-  explanationVisibility_ = {ui::WidgetVisibility(Text18), ui::WidgetVisibility(Text19),
-                            ui::WidgetVisibility(Text20)};
-  messageBox = std::make_unique<ui::QtMessageBox>(this, Picture1, coatingFreeAreas(Picture1));
-  // Long enough that the climb of the reflected wave can be followed frame by frame; a close
-  // request still gets through.
-  framePause = [] { ui::waitHoldingInput(std::chrono::milliseconds(100)); };
+  reflectionBoxVisibility_ = ui::WidgetVisibility(Text18);
+  cancellationBoxVisibility_ = ui::WidgetVisibility(Text19);
+  energyBoxVisibility_ = ui::WidgetVisibility(Text20);
+  messageBox_ = coatingPacing.makeMessageBox(*this, *Picture1);
   picture2Visibility_ = ui::WidgetVisibility(Picture2);
   picture5Visibility_ = ui::WidgetVisibility(Picture5);
   picture6Visibility_ = ui::WidgetVisibility(Picture6);
@@ -179,53 +182,53 @@ void Form3::Command2_Click() {
   Hide();
 }
 
-void Form3::hideSlides() { ::hideSlides(slideShow_); }
+void Form3::hideSlides() { ::hideSlides(slideShow); }
 
 void Form3::Command9_Click() {
   hideSlides();
-  togglePanel(Text13, picture2Visibility_);
+  togglePanel(filmTheoryClicks, picture2Visibility_);
 }
 
 void Form3::Command8_Click() {
   hideSlides();
-  togglePanel(Text16, picture5Visibility_);
+  togglePanel(coatingTheoryClicks, picture5Visibility_);
 }
 
 void Form3::Command10_Click() {
   hideSlides();
-  togglePanel(Text17, picture6Visibility_);
+  togglePanel(photoClicks, picture6Visibility_);
 }
 
-void Form3::Command23_Click() { stepSlideBack(slideShow_); }
-void Form3::Command24_Click() { stepSlideForward(slideShow_); }
+void Form3::Command23_Click() { stepSlideBack(slideShow); }
+void Form3::Command24_Click() { stepSlideForward(slideShow); }
 
 // The observation point moves one unit left (thicker film) or right.
 void Form3::Command21_Click() {
   hideSlides();
-  films::moveObservationPoint(wedge_, Picture1->canvas(), +1);
+  films::moveObservationPoint(wedge, Picture1->canvas(), +1);
   Picture1->update();
 }
 
 void Form3::Command22_Click() {
   hideSlides();
-  films::moveObservationPoint(wedge_, Picture1->canvas(), -1);
+  films::moveObservationPoint(wedge, Picture1->canvas(), -1);
   Picture1->update();
 }
 
 void Form3::Picture1_MouseMove() {
-  films::hoverRedraw(wedge_, Picture1->canvas());
+  films::hoverRedraw(wedge, Picture1->canvas());
   Picture1->update();
 }
 
 void Form3::Command11_Click() {
   hideSlides();
-  films::CoatingModel model{Text15,
-                            Picture1->canvas(),
-                            *messageBox,
-                            explanationVisibility_[0],
-                            explanationVisibility_[1],
-                            explanationVisibility_[2],
-                            framePause,
-                            [this] { return windows_.ending(); }};
+  films::CoatingModel model{.filmClickCount = wedge.filmClickCount,
+                            .canvas = Picture1->canvas(),
+                            .messageBox = *messageBox_,
+                            .reflectionBox = reflectionBoxVisibility_,
+                            .cancellationBox = cancellationBoxVisibility_,
+                            .energyBox = energyBoxVisibility_,
+                            .framePause = framePause_,
+                            .stopRequested = [this] { return windows_.ending(); }};
   films::CoatingModelAnimation(model);
 }

@@ -5,12 +5,13 @@
 #include <functional>
 #include <memory>
 
+#include "app/CoatingPacing.h"
 #include "app/SlideShow.h"
 #include "films/CoatingModel.h"
 #include "films/WedgeFilm.h"
+#include "ui/core/StateField.h"
 #include "ui/qt/CanvasView.h"
 #include "ui/qt/Form.h"
-#include "ui/core/StateField.h"
 #include "ui/qt/Widgets.h"
 
 class Windows;
@@ -19,7 +20,7 @@ class Windows;
 // a photo page and a slide show over it, explanation boxes for the coating model below it.
 class Form3 final : public ui::Form {
  public:
-  explicit Form3(Windows& windows);
+  Form3(Windows& windows, CoatingPacing coatingPacing);
   ~Form3() override;
 
   ui::CanvasView* Picture1;
@@ -43,17 +44,15 @@ class Form3 final : public ui::Form {
   ui::Button* Command8;
   ui::Button* Command2;
 
-  QPlainTextEdit* Text18;
-  QPlainTextEdit* Text19;
-  QPlainTextEdit* Text20;
+  // The coating model's explanation boxes.
+  QPlainTextEdit* Text18;  // the reflection, with the loss of half a wave
+  QPlainTextEdit* Text19;  // the two reflected waves cancel
+  QPlainTextEdit* Text20;  // the energy goes into the glass
 
-  ui::StateField Text1{"0"}, Text9{"-120"}, Text10{"0"}, Text13{"0"}, Text14{"0"}, Text15{"0"},
-      Text16{"0"}, Text17{"0"};
-
-  // The texts of the explanation boxes, each ending in a line break.
-  static const char* const kText18;
-  static const char* const kText19;
-  static const char* const kText20;
+  // Their texts, each ending in a line break.
+  static const char* const kReflectionText;
+  static const char* const kCancellationText;
+  static const char* const kEnergyText;
 
   void Command2_Click();
   void Command9_Click();
@@ -67,18 +66,28 @@ class Form3 final : public ui::Form {
   void Command11_Click();
   void Picture1_MouseMove();
 
-  // The coating model's message box and the pause between its frames; tests put in their own.
-  std::unique_ptr<ui::MessageBox> messageBox;
-  std::function<void()> framePause;
-
  private:
   Windows& windows_;
+  std::unique_ptr<ui::MessageBox> messageBox_;
+  std::function<void()> framePause_;
   std::array<ui::WidgetVisibility, 7> slideVisibility_;
   ui::WidgetVisibility backArrowVisibility_;
   ui::WidgetVisibility picture2Visibility_;
   ui::WidgetVisibility picture5Visibility_;
   ui::WidgetVisibility picture6Visibility_;
-  SlideShow slideShow_;
-  films::WedgeFilmState wedge_;
-  std::array<ui::WidgetVisibility, 3> explanationVisibility_;
+  ui::WidgetVisibility reflectionBoxVisibility_;
+  ui::WidgetVisibility cancellationBoxVisibility_;
+  ui::WidgetVisibility energyBoxVisibility_;
+
+ public:
+  // What the scenes, the slide show and the panel toggles keep between clicks; after the controls
+  // they refer to.
+  films::WedgeFilmState wedge;
+  SlideShow slideShow{
+      backArrowVisibility_,
+      {&slideVisibility_[0], &slideVisibility_[1], &slideVisibility_[2], &slideVisibility_[3],
+       &slideVisibility_[4], &slideVisibility_[5], &slideVisibility_[6]}};
+  ui::StateField filmTheoryClicks{"0"};     // Text13
+  ui::StateField coatingTheoryClicks{"0"};  // Text16
+  ui::StateField photoClicks{"0"};          // Text17
 };

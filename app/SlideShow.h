@@ -8,7 +8,11 @@
 // The slide show of the thin-film window. Member 0 is a small empty box over the back button;
 // members 1 to 6 are the photographs. slideIndex is the slide last stepped to.
 struct SlideShow {
-  ui::StateField& slideIndex;
+  SlideShow(ui::Visibility& backArrowButton, const std::array<ui::Visibility*, 7>& members)
+      : backArrow(backArrowButton), slides(members) {}
+
+  ui::StateField slideIndex{"0"};  // Text14
+  // The controls it shows and hides.
   ui::Visibility& backArrow;
   std::array<ui::Visibility*, 7> slides;
 };

@@ -5,8 +5,9 @@
 #include "app/Form3.h"
 #include "ui/qt/CloseRequests.h"
 
-Windows::Windows(std::function<void()> quit)
+Windows::Windows(std::function<void()> quit, CoatingPacing coatingPacing)
     : quit_(std::move(quit)),
+      coatingPacing_(std::move(coatingPacing)),
       closeRequests_(std::make_unique<ui::CloseRequests>([this] { end(); })) {}
 
 Windows::~Windows() = default;
@@ -29,7 +30,7 @@ Form2& Windows::form2() {
 
 Form3& Windows::form3() {
   if (!form3_) {
-    form3_ = std::make_unique<Form3>(*this);
+    form3_ = std::make_unique<Form3>(*this, coatingPacing_);
     form3_->onClose = [this] { end(); };
   }
   return *form3_;

@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "app/CoatingPacing.h"
+
 class Form1;
 class Form2;
 class Form3;
@@ -15,7 +17,7 @@ class CloseRequests;
 // program ends it: `quit` is called, and from then on ending() says so.
 class Windows {
  public:
-  explicit Windows(std::function<void()> quit);
+  explicit Windows(std::function<void()> quit, CoatingPacing coatingPacing = realCoatingPacing());
   ~Windows();
   Windows(const Windows&) = delete;
   Windows& operator=(const Windows&) = delete;
@@ -36,6 +38,7 @@ class Windows {
   void end();
 
   std::function<void()> quit_;
+  CoatingPacing coatingPacing_;
   bool ending_ = false;
   std::unique_ptr<ui::CloseRequests> closeRequests_;
   std::unique_ptr<Form1> form1_;

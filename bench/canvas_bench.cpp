@@ -1,14 +1,15 @@
-// The primitives of the raster canvas at the laboratory canvas's size (721 x 477 pixels).
+// The primitives of the raster canvas at the laboratory canvas's size.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "tests/support/CanvasSizes.h"
 #include "ui/qt/RasterCanvas.h"
 
 namespace {
 
-constexpr int kWidth = 721;
-constexpr int kHeight = 477;
+constexpr int kWidth = support::LaboratoryCanvasWidth;
+constexpr int kHeight = support::LaboratoryCanvasHeight;
 
 ui::RasterCanvas scaled() {
   ui::RasterCanvas canvas(kWidth, kHeight);

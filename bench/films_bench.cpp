@@ -1,39 +1,25 @@
-// The thin-film scenes on the raster canvas at the thin-film canvas's size (753 x 469 pixels).
+// The thin-film scenes on the raster canvas at the thin-film canvas's size.
 #include <benchmark/benchmark.h>
 
-#include <string_view>
-
-#include "bench/NullCanvas.h"
 #include "films/CoatingModel.h"
 #include "films/WedgeFilm.h"
+#include "tests/support/CanvasSizes.h"
+#include "tests/support/Fakes.h"
+#include "tests/support/NullCanvas.h"
 #include "ui/qt/RasterCanvas.h"
 
 namespace {
 
-constexpr int Width = 753;
-constexpr int Height = 469;
-
-class AtOnce final : public ui::MessageBox {
- public:
-  void Show(std::string_view, std::string_view) override {}
-};
-
-class Shown final : public ui::Visibility {
- public:
-  void SetVisible(bool visible) override { visible_ = visible; }
-  bool IsVisible() const override { return visible_; }
-
- private:
-  bool visible_ = false;
-};
+constexpr int Width = support::ThinFilmCanvasWidth;
+constexpr int Height = support::ThinFilmCanvasHeight;
 
 // A run of the coating model without pauses, its boxes returning at once.
 struct Coating {
   ui::RasterCanvas canvas{Width, Height};
   ui::StateField count{"0"};
-  AtOnce box;
-  Shown t18, t19, t20;
-  films::CoatingModel model{count, canvas, box, t18, t19, t20, {}};
+  support::DismissingMessageBox box;
+  support::FakeVisibility reflection, cancellation, energy;
+  films::CoatingModel model{count, canvas, box, reflection, cancellation, energy, {}};
 };
 
 // The first run in a process also works out the sines that every later run reuses; registered
@@ -53,11 +39,11 @@ BENCHMARK(BM_CoatingRun)->Unit(benchmark::kMillisecond);
 // The same run on a canvas that draws nothing: what the run costs apart from the raster work.
 
 void BM_CoatingRunWithoutRaster(benchmark::State& state) {
-  NullCanvas canvas;
+  support::NullCanvas canvas;
   ui::StateField count{"0"};
-  AtOnce box;
-  Shown t18, t19, t20;
-  films::CoatingModel model{count, canvas, box, t18, t19, t20, {}};
+  support::DismissingMessageBox box;
+  support::FakeVisibility reflection, cancellation, energy;
+  films::CoatingModel model{count, canvas, box, reflection, cancellation, energy, {}};
   for (auto _ : state) films::CoatingModelAnimation(model);
 }
 BENCHMARK(BM_CoatingRunWithoutRaster)->Unit(benchmark::kMillisecond);

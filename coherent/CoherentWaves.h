@@ -66,29 +66,42 @@ inline constexpr std::size_t ChainSamples = countChainSamples();
 
 enum class Wave { One, Two };
 
+// Beside each field of a wave, the text boxes of the laboratory window that held it, for wave 1
+// and for wave 2.
+
 // The stored colour of a wave: whole numbers that may stray outside 0..255.
 struct WaveColorFields {
-  ui::StateField& red;
-  ui::StateField& green;
-  ui::StateField& blue;
+  ui::StateField red{"0"};      // Text6, Text20
+  ui::StateField green{"250"};  // Text7, Text21
+  ui::StateField blue{"0"};     // Text8, Text22
 };
 
+// One wave's fields.
 struct WaveFields {
-  ui::StateField& waveNumber;
-  ui::StateField& phase;
-  ui::StateField& phaseStepCount;
-  ui::StateField& verticalOffset;
+  // The waves start alike but for their centre lines.
+  explicit WaveFields(const char* verticalOffsetText) : verticalOffset(verticalOffsetText) {}
+
+  ui::StateField waveNumber{"1"};      // Text1, Text15
+  ui::StateField phase{"0"};           // Text2, Text16
+  ui::StateField phaseStepCount{"0"};  // Text12, Text11
+  ui::StateField verticalOffset;       // Text13, Text14; wave 1's is never written
   WaveColorFields waveColor;
-  ui::StateField& violetSteps;
-  ui::StateField& redSteps;
+  ui::StateField violetSteps{"0"};  // Text3, Text17
+  ui::StateField redSteps{"0"};     // Text4, Text18
 };
 
-// The laboratory window's fields of the two-wave scene and its path-difference display.
+inline constexpr const char* Wave1StartOffset = "2";
+inline constexpr const char* Wave2StartOffset = "-1";
+
+// The two-wave scene's fields, and the path-difference display that its phase buttons write.
 struct CoherentWaveState {
-  WaveFields wave1;
-  WaveFields wave2;
-  ui::StateField& waveClickCount;
-  ui::TextControl& pathDifference;
+  explicit CoherentWaveState(ui::TextControl& pathDifferenceDisplay)
+      : pathDifference(pathDifferenceDisplay) {}
+
+  WaveFields wave1{Wave1StartOffset};
+  WaveFields wave2{Wave2StartOffset};
+  ui::StateField waveClickCount{"0"};  // Text24
+  ui::TextControl& pathDifference;     // a visible control, not a field
 
   WaveFields& fields(Wave wave) { return wave == Wave::One ? wave1 : wave2; }
 };

@@ -232,13 +232,13 @@ void CoatingModelAnimation(CoatingModel& model) {
   // Each stroke ends with a refresh, so the canvas is on the screen before every box.
   drawStroke(canvas, W1);
   if (!show(model, Box1)) return;
-  model.text18.SetVisible(true);
+  model.reflectionBox.SetVisible(true);
 
   drawStroke(canvas, W2);
   drawStroke(canvas, W3);
   if (!show(model, Box2)) return;
-  model.text18.SetVisible(false);
-  model.text19.SetVisible(true);
+  model.reflectionBox.SetVisible(false);
+  model.cancellationBox.SetVisible(true);
 
   drawStroke(canvas, W4);
   drawStroke(canvas, W5);
@@ -265,12 +265,12 @@ void CoatingModelAnimation(CoatingModel& model) {
   drawStroke(canvas, E4);
   drawStroke(canvas, F2);
   if (!show(model, Box4)) return;
-  model.text19.SetVisible(false);
-  model.text20.SetVisible(true);
+  model.cancellationBox.SetVisible(false);
+  model.energyBox.SetVisible(true);
 
   drawStroke(canvas, W7);
   if (!show(model, Box5)) return;
-  model.text20.SetVisible(false);
+  model.energyBox.SetVisible(false);
 }
 
 }  // namespace films

@@ -22,10 +22,11 @@ struct CoatingModel {
   ui::StateField& filmClickCount;
   ui::Canvas& canvas;
   ui::MessageBox& messageBox;
-  // The three explanation boxes, shown one after another while a run lasts.
-  ui::Visibility& text18;
-  ui::Visibility& text19;
-  ui::Visibility& text20;
+  // The three explanation boxes, shown one after another while a run lasts: the reflection with
+  // the loss of half a wave, the two reflected waves cancelling, the energy passing into the glass.
+  ui::Visibility& reflectionBox;
+  ui::Visibility& cancellationBox;
+  ui::Visibility& energyBox;
   // Called at the end of each of the ten frames, so that the climb of the reflected wave can be
   // followed by eye; may be empty.
   std::function<void()> framePause;

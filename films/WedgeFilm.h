@@ -38,11 +38,13 @@ InterferenceColors InterferenceColorTable(double bandStep);
 void WedgeFilmScene(ui::Canvas& canvas, double markerX, double sourceX, double bandStep,
                     double beamEndOffset);
 
+// Beside each field, the text box of the thin-film window that held it. The coating model counts
+// its runs in filmClickCount too.
 struct WedgeFilmState {
-  ui::StateField& markerX;
-  ui::StateField& sourceX;
-  ui::StateField& bandStep;
-  ui::StateField& filmClickCount;
+  ui::StateField markerX{"0"};         // Text1
+  ui::StateField sourceX{"-120"};      // Text9
+  ui::StateField bandStep{"0"};        // Text10
+  ui::StateField filmClickCount{"0"};  // Text15
 };
 
 // An arrow click: sigma is +1 for the left arrow, -1 for the right one.

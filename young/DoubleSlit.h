@@ -30,11 +30,15 @@ struct SpectrumColors {
 };
 
 // What the two light buttons work on. `lightIndex` holds -1 until the first drawing, then the
-// light shown: 0 for white light, 1 to 7 for the spectral colours.
+// light shown: 0 for white light, 1 to 7 for the spectral colours. Beside the field, the laboratory
+// window's text box that held it.
 struct DoubleSlitState {
-  ui::StateField& lightIndex;
-  ui::Visibility& previousButton;
-  SpectrumColors& spectrumColors;
+  explicit DoubleSlitState(ui::Visibility& previousLightButton)
+      : previousButton(previousLightButton) {}
+
+  ui::StateField lightIndex{"-1"};  // Text27
+  SpectrumColors spectrumColors;
+  ui::Visibility& previousButton;  // a control, not a field
 };
 
 // Repaints the whole double-slit picture for light `lightIndex` (0 to 7).

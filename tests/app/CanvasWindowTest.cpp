@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "tests/app/WindowFixture.h"
+#include "tests/support/CanvasSizes.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ TEST_F(WindowTest, LaboratoryHoverDrawsTheFirstPictureUntilAWaveButtonIsClicked)
   EXPECT_EQ(pixel(canvas, 100, 5), kYoungBlue);
   QTest::mouseMove(canvas, QPoint(310, 210));
   EXPECT_EQ(pixel(canvas, 100, 5), kWaveGrey);
-  EXPECT_EQ(lab.Text27.Text(), " 0");
+  EXPECT_EQ(lab.doubleSlit.lightIndex.Text(), " 0");
 
   // After the first wave button, movement draws nothing.
   lab.Command3->click();
@@ -63,9 +64,10 @@ TEST_F(WindowTest, TheLightSurvivesLeavingTheWindow) {
   lab.Command2->click();
   QTest::mousePress(form1().Label31, Qt::LeftButton);
   lab.Command10->click();
-  EXPECT_EQ(lab.Text27.Text(), " 3");
+  EXPECT_EQ(lab.doubleSlit.lightIndex.Text(), " 3");
   EXPECT_FALSE(lab.Command11->isHidden());
-  EXPECT_EQ(lab.Text24.Text(), "0");  // the light buttons leave the wave counter alone
+  EXPECT_EQ(lab.waves.waveClickCount.Text(),
+            "0");  // the light buttons leave the wave counter alone
 }
 
 TEST_F(WindowTest, ThinFilmHoverDrawsUntilAnArrowOrTheModelIsClicked) {
@@ -78,7 +80,7 @@ TEST_F(WindowTest, ThinFilmHoverDrawsUntilAnArrowOrTheModelIsClicked) {
   const QImage afterClick = canvas->canvas().image().copy();
   QTest::mouseMove(canvas, QPoint(310, 210));
   EXPECT_EQ(canvas->canvas().image(), afterClick);
-  EXPECT_EQ(film.Text15.Text(), " 1");
+  EXPECT_EQ(film.wedge.filmClickCount.Text(), " 1");
 }
 
 TEST_F(WindowTest, ACanvasIsOnTheScreenAtOnceWhenAsked) {
@@ -122,6 +124,16 @@ TEST_F(WindowTest, EveryHandlerThatDrawsPutsItsPictureOnTheScreen) {
     QApplication::processEvents();
     EXPECT_GE(counter.paints, 1) << row.name;
   }
+}
+
+// The sizes the scene tests and the benchmarks draw at are the windows' own.
+TEST_F(WindowTest, CanvasesHaveTheSizesTheSceneTestsUse) {
+  const ui::RasterCanvas& lab = openLaboratory().Picture1->canvas();
+  EXPECT_EQ(lab.width(), support::LaboratoryCanvasWidth);
+  EXPECT_EQ(lab.height(), support::LaboratoryCanvasHeight);
+  const ui::RasterCanvas& film = openThinFilm().Picture1->canvas();
+  EXPECT_EQ(film.width(), support::ThinFilmCanvasWidth);
+  EXPECT_EQ(film.height(), support::ThinFilmCanvasHeight);
 }
 
 }  // namespace

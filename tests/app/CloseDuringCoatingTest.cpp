@@ -18,7 +18,7 @@ struct CloseCase {
   const char* name;
   int box;  // the close comes while this box is up; 0: in the first frame's pause
   std::size_t boxesShown;
-  bool text18, text19;
+  bool reflectionBox, cancellationBox;
 };
 
 const CloseCase kCloses[] = {
@@ -29,18 +29,27 @@ const CloseCase kCloses[] = {
 
 void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
 
-class CloseDuringCoatingTest : public WindowTest,
-                               public ::testing::WithParamInterface<CloseCase> {};
+// The window keeps the program's own pause between frames, which lets events through; its boxes
+// are recorded.
+class CloseDuringCoatingTest : public WindowTest, public ::testing::WithParamInterface<CloseCase> {
+ protected:
+  CloseDuringCoatingTest() {
+    coatingPacing_.makeMessageBox = [this](QWidget&, QWidget&) {
+      auto box = std::make_unique<support::RecordingMessageBox>();
+      boxes_ = box.get();
+      return box;
+    };
+  }
+  support::RecordingMessageBox* boxes_ = nullptr;
+};
 
-// The window keeps its own pause between frames, which lets events through.
 TEST_P(CloseDuringCoatingTest, EndsTheProgramAndDrawsNothingMore) {
   const CloseCase& c = GetParam();
   Form3& f = openThinFilm();
-  auto owned = std::make_unique<support::RecordingMessageBox>();
-  support::RecordingMessageBox* boxes = owned.get();
-  f.messageBox = std::move(owned);
+  ASSERT_NE(boxes_, nullptr);
+  support::RecordingMessageBox* boxes = boxes_;
   QImage atClose;
-  const std::string markerBefore = f.Text1.Text();
+  const std::string markerBefore = f.wedge.markerX.Text();
   auto closeWindow = [&] {
     atClose = f.Picture1->canvas().image().copy();
     f.close();
@@ -64,10 +73,10 @@ TEST_P(CloseDuringCoatingTest, EndsTheProgramAndDrawsNothingMore) {
   ASSERT_FALSE(atClose.isNull());
   EXPECT_EQ(f.Picture1->canvas().image(), atClose) << "drawn after the close";
   EXPECT_EQ(boxes->boxes.size(), c.boxesShown);
-  EXPECT_EQ(!f.Text18->isHidden(), c.text18);
-  EXPECT_EQ(!f.Text19->isHidden(), c.text19);
+  EXPECT_EQ(!f.Text18->isHidden(), c.reflectionBox);
+  EXPECT_EQ(!f.Text19->isHidden(), c.cancellationBox);
   EXPECT_TRUE(f.Text20->isHidden());
-  EXPECT_EQ(f.Text1.Text(), markerBefore);
+  EXPECT_EQ(f.wedge.markerX.Text(), markerBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(Closes, CloseDuringCoatingTest, ::testing::ValuesIn(kCloses),

@@ -78,7 +78,7 @@ class DisplayFitTest : public WindowTest, public ::testing::WithParamInterface<C
   // down-button, as the learner's last click would.
   QLineEdit* showSteps(int steps) {
     Form2& f = openLaboratory();
-    f.Text12.Write(1 - steps);
+    f.waves.wave1.phaseStepCount.Write(1 - steps);
     f.Command6->click();
     QApplication::processEvents();
     return f.Text23;
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Values, DisplayFitTest, ::testing::ValuesIn(cases()), c
 // Text the learner typed stays as typed; the next phase click shows its value in full again.
 TEST_F(WindowTest, PhaseClickAfterTypingShowsTheValueFromItsStart) {
   Form2& f = openLaboratory();
-  f.Text12.Write(-485);
+  f.waves.wave1.phaseStepCount.Write(-485);
   f.Command6->click();
   f.Text23->setFocus();
   f.Text23->end(false);

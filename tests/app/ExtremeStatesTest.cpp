@@ -33,9 +33,9 @@ class ExtremeLaboratory : public WindowTest {
 };
 
 TEST_F(ExtremeLaboratory, WaveTwoAMillionUnitsOffTheCanvas) {
-  lab().Text14.Write(999999);
+  lab().waves.wave2.verticalOffset.Write(999999);
   lab().Command4->click();
-  EXPECT_EQ(lab().Text14.Text(), " 1000000");
+  EXPECT_EQ(lab().waves.wave2.verticalOffset.Text(), " 1000000");
   EXPECT_EQ(canvas().nonFiniteCalls(), 0u);
   // Wave 1 stays in view with its marker; wave 2 is gone.
   EXPECT_GT(countColour(canvas(), qRgb(0, 250, 0), all()), 2000);
@@ -52,11 +52,12 @@ TEST_F(ExtremeLaboratory, PhaseStepCountsOfAMillionEitherWay) {
   const Row rows[] = {{"up", 999999, &Form2::Command7, 1000000},
                       {"down", -999999, &Form2::Command6, -1000000}};
   for (const auto& row : rows) {
-    lab().Text12.Write(row.before);
-    lab().Text2.Write(-0.224 * row.before);
+    lab().waves.wave1.phaseStepCount.Write(row.before);
+    lab().waves.wave1.phase.Write(-0.224 * row.before);
     (lab().*row.button)->click();
-    EXPECT_EQ(lab().Text12.Read(), row.after) << row.name;
-    EXPECT_EQ(lab().Text2.Read(), ui::readNumber(ui::writeNumber(-0.224 * row.after))) << row.name;
+    EXPECT_EQ(lab().waves.wave1.phaseStepCount.Read(), row.after) << row.name;
+    EXPECT_EQ(lab().waves.wave1.phase.Read(), ui::readNumber(ui::writeNumber(-0.224 * row.after)))
+        << row.name;
     EXPECT_EQ(canvas().nonFiniteCalls(), 0u) << row.name;
     // The marked crest is far off the canvas: wave 1's marker is the dot at the centre.
     EXPECT_EQ(pixel(canvas(), canvas().width() / 2, canvas().height() / 2), qRgb(5, 5, 5))
@@ -74,10 +75,10 @@ TEST_F(ExtremeLaboratory, TwoThousandWaveNumberClicksDriveRedPastTheIntegerRange
     lab().Command5->click();
     lab().Command1->click();
   }
-  EXPECT_EQ(lab().Text24.Text(), " 2000");
-  EXPECT_EQ(lab().Text1.Text(), " 1.16");
-  EXPECT_EQ(lab().Text3.Text(), " 1000");
-  EXPECT_EQ(lab().Text6.Text(), " 50000");  // stored as it is
+  EXPECT_EQ(lab().waves.waveClickCount.Text(), " 2000");
+  EXPECT_EQ(lab().waves.wave1.waveNumber.Text(), " 1.16");
+  EXPECT_EQ(lab().waves.wave1.violetSteps.Text(), " 1000");
+  EXPECT_EQ(lab().waves.wave1.waveColor.red.Text(), " 50000");  // stored as it is
   EXPECT_EQ(canvas().nonFiniteCalls(), 0u);
   // Drawn with red counted as 255.
   EXPECT_GT(countColour(canvas(), qRgb(255, 0, 250), all()), 2000);
@@ -95,11 +96,11 @@ class ExtremeThinFilm : public WindowTest {
   // Puts the observation point one arrow click short of `markerX` and clicks towards it.
   void reach(double markerX) {
     const double before = markerX > 0 ? markerX - 1 : markerX + 1;
-    film().Text1.Write(before);
-    film().Text9.Write(before - 120);
-    film().Text10.Write(-before);
+    film().wedge.markerX.Write(before);
+    film().wedge.sourceX.Write(before - 120);
+    film().wedge.bandStep.Write(-before);
     (markerX > 0 ? film().Command22 : film().Command21)->click();
-    ASSERT_EQ(film().Text1.Read(), markerX);
+    ASSERT_EQ(film().wedge.markerX.Read(), markerX);
   }
 
  private:
@@ -131,7 +132,7 @@ TEST_F(ExtremeThinFilm, FarStatesDrawASoundPicture) {
     // Air, glass and film are there in every state.
     EXPECT_EQ(pixel(canvas(), 10, 10), qRgb(150, 150, 150)) << markerX;
     EXPECT_EQ(pixel(canvas(), 10, canvas().height() - 5), qRgb(3, 3, 253)) << markerX;
-    EXPECT_EQ(film().Text9.Read() - film().Text1.Read(), -120) << markerX;
+    EXPECT_EQ(film().wedge.sourceX.Read() - film().wedge.markerX.Read(), -120) << markerX;
   }
 }
 

@@ -193,9 +193,9 @@ TEST_F(LaboratoryTest, TogglesShowAPageAfterEveryOddClick) {
     QWidget* page;
   };
   const Row rows[] = {
-      {"coherent theory", f.Command9, &f.Text25, f.Picture8},
-      {"Young theory", f.Command12, &f.Text28, f.Picture9},
-      {"wavelength", f.Command13, &f.Text29, f.Picture10},
+      {"coherent theory", f.Command9, &f.coherentTheoryClicks, f.Picture8},
+      {"Young theory", f.Command12, &f.youngTheoryClicks, f.Picture9},
+      {"wavelength", f.Command13, &f.wavelengthClicks, f.Picture10},
   };
   for (const auto& row : rows) {
     for (int click = 1; click <= 3; ++click) {
@@ -205,8 +205,8 @@ TEST_F(LaboratoryTest, TogglesShowAPageAfterEveryOddClick) {
     }
   }
   // Each toggle touched only its own page and count.
-  EXPECT_EQ(f.Text24.Text(), "0");
-  EXPECT_EQ(f.Text27.Text(), "-1");
+  EXPECT_EQ(f.waves.waveClickCount.Text(), "0");
+  EXPECT_EQ(f.doubleSlit.lightIndex.Text(), "-1");
 }
 
 TEST_F(LaboratoryTest, AHigherPageUncoversTheLowerAgain) {

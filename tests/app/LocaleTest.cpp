@@ -23,6 +23,7 @@
 #include "app/Form2.h"
 #include "app/Form3.h"
 #include "app/Windows.h"
+#include "tests/support/Fakes.h"
 #include "ui/core/Controls.h"
 #include "ui/core/StateField.h"
 
@@ -34,11 +35,6 @@ constexpr const char* kLocale = "ru_RU.UTF-8";
 const bool kEnvironmentSet = [] {
   return setenv("LANG", kLocale, 1) == 0 && setenv("LC_ALL", kLocale, 1) == 0;
 }();
-
-class DismissAtOnce final : public ui::MessageBox {
- public:
-  void Show(std::string_view, std::string_view) override {}
-};
 
 // Everything a learner could see or the next click could read.
 struct Seen {
@@ -59,23 +55,38 @@ Seen look(Windows& w) {
   Form2& lab = w.form2();
   Form3& film = w.form3();
   addFields(seen, "Form2",
-            {{"Text1", &lab.Text1},   {"Text2", &lab.Text2},   {"Text3", &lab.Text3},
-             {"Text4", &lab.Text4},   {"Text6", &lab.Text6},   {"Text7", &lab.Text7},
-             {"Text8", &lab.Text8},   {"Text11", &lab.Text11}, {"Text12", &lab.Text12},
-             {"Text13", &lab.Text13}, {"Text14", &lab.Text14}, {"Text15", &lab.Text15},
-             {"Text16", &lab.Text16}, {"Text17", &lab.Text17}, {"Text18", &lab.Text18},
-             {"Text20", &lab.Text20}, {"Text21", &lab.Text21}, {"Text22", &lab.Text22},
-             {"Text24", &lab.Text24}, {"Text25", &lab.Text25}, {"Text27", &lab.Text27},
-             {"Text28", &lab.Text28}, {"Text29", &lab.Text29}});
+            {{"waves.wave1.waveNumber", &lab.waves.wave1.waveNumber},
+             {"waves.wave1.phase", &lab.waves.wave1.phase},
+             {"waves.wave1.violetSteps", &lab.waves.wave1.violetSteps},
+             {"waves.wave1.redSteps", &lab.waves.wave1.redSteps},
+             {"waves.wave1.waveColor.red", &lab.waves.wave1.waveColor.red},
+             {"waves.wave1.waveColor.green", &lab.waves.wave1.waveColor.green},
+             {"waves.wave1.waveColor.blue", &lab.waves.wave1.waveColor.blue},
+             {"waves.wave2.phaseStepCount", &lab.waves.wave2.phaseStepCount},
+             {"waves.wave1.phaseStepCount", &lab.waves.wave1.phaseStepCount},
+             {"waves.wave1.verticalOffset", &lab.waves.wave1.verticalOffset},
+             {"waves.wave2.verticalOffset", &lab.waves.wave2.verticalOffset},
+             {"waves.wave2.waveNumber", &lab.waves.wave2.waveNumber},
+             {"waves.wave2.phase", &lab.waves.wave2.phase},
+             {"waves.wave2.violetSteps", &lab.waves.wave2.violetSteps},
+             {"waves.wave2.redSteps", &lab.waves.wave2.redSteps},
+             {"waves.wave2.waveColor.red", &lab.waves.wave2.waveColor.red},
+             {"waves.wave2.waveColor.green", &lab.waves.wave2.waveColor.green},
+             {"waves.wave2.waveColor.blue", &lab.waves.wave2.waveColor.blue},
+             {"waves.waveClickCount", &lab.waves.waveClickCount},
+             {"coherentTheoryClicks", &lab.coherentTheoryClicks},
+             {"doubleSlit.lightIndex", &lab.doubleSlit.lightIndex},
+             {"youngTheoryClicks", &lab.youngTheoryClicks},
+             {"wavelengthClicks", &lab.wavelengthClicks}});
   addFields(seen, "Form3",
-            {{"Text1", &film.Text1},
-             {"Text9", &film.Text9},
-             {"Text10", &film.Text10},
-             {"Text13", &film.Text13},
-             {"Text14", &film.Text14},
-             {"Text15", &film.Text15},
-             {"Text16", &film.Text16},
-             {"Text17", &film.Text17}});
+            {{"wedge.markerX", &film.wedge.markerX},
+             {"wedge.sourceX", &film.wedge.sourceX},
+             {"wedge.bandStep", &film.wedge.bandStep},
+             {"filmTheoryClicks", &film.filmTheoryClicks},
+             {"slideShow.slideIndex", &film.slideShow.slideIndex},
+             {"wedge.filmClickCount", &film.wedge.filmClickCount},
+             {"coatingTheoryClicks", &film.coatingTheoryClicks},
+             {"photoClicks", &film.photoClicks}});
   seen.texts["Form2.Text23"] = lab.Text23->text().toStdString();
   seen.shown = {{"Form2.Picture8", !lab.Picture8->isHidden()},
                 {"Form2.Picture9", !lab.Picture9->isHidden()},
@@ -102,61 +113,61 @@ void clicks(QAbstractButton* button, int times) {
 const Row kRows[] = {
     {"Wave2PhaseDown",
      [](Form2& lab, Form3&) { lab.Command23->click(); },
-     {{"Form2.Text16", " .224"}, {"Form2.Text23", " .035"}, {"Form2.Text24", " 1"}},
+     {{"Form2.waves.wave2.phase", " .224"},
+      {"Form2.Text23", " .035"},
+      {"Form2.waves.waveClickCount", " 1"}},
      {}},
     {"Wave1WaveNumberDown",
      [](Form2& lab, Form3&) { lab.Command1->click(); },
-     {{"Form2.Text1", " 1.08"}, {"Form2.Text7", " 250"}, {"Form2.Text24", " 1"}},
+     {{"Form2.waves.wave1.waveNumber", " 1.08"},
+      {"Form2.waves.wave1.waveColor.green", " 250"},
+      {"Form2.waves.waveClickCount", " 1"}},
      {}},
     {"Wave1WaveNumberUpSixTimes",
      [](Form2& lab, Form3&) { clicks(lab.Command5, 6); },
-     {{"Form2.Text1", " .52"}, {"Form2.Text24", " 6"}},
+     {{"Form2.waves.wave1.waveNumber", " .52"}, {"Form2.waves.waveClickCount", " 6"}},
      {}},
     {"Wave1PhaseDownFourteenTimes",
      [](Form2& lab, Form3&) { clicks(lab.Command6, 14); },
-     {{"Form2.Text2", " 3.136"}, {"Form2.Text24", " 14"}},
+     {{"Form2.waves.wave1.phase", " 3.136"}, {"Form2.waves.waveClickCount", " 14"}},
      {}},
     {"Wave2Lowered",
      [](Form2& lab, Form3&) { lab.Command3->click(); },
-     {{"Form2.Text14", "-2"}, {"Form2.Text24", " 1"}},
+     {{"Form2.waves.wave2.verticalOffset", "-2"}, {"Form2.waves.waveClickCount", " 1"}},
      {}},
     {"CoherentTheoryElevenTimes",
      [](Form2& lab, Form3&) { clicks(lab.Command9, 11); },
-     {{"Form2.Text25", " 11"}},
+     {{"Form2.coherentTheoryClicks", " 11"}},
      {"Form2.Picture8"}},
     {"LightsForward",
      [](Form2& lab, Form3&) { clicks(lab.Command10, 3); },
-     {{"Form2.Text27", " 2"}},
+     {{"Form2.doubleSlit.lightIndex", " 2"}},
      {}},
     {"WedgeLeftArrow",
      [](Form2&, Form3& film) { film.Command21->click(); },
-     {{"Form3.Text1", "-1"},
-      {"Form3.Text9", "-121"},
-      {"Form3.Text10", " 1"},
-      {"Form3.Text15", " 1"}},
+     {{"Form3.wedge.markerX", "-1"},
+      {"Form3.wedge.sourceX", "-121"},
+      {"Form3.wedge.bandStep", " 1"},
+      {"Form3.wedge.filmClickCount", " 1"}},
      {}},
     {"WedgeRightArrowTwice",
      [](Form2&, Form3& film) { clicks(film.Command22, 2); },
-     {{"Form3.Text1", " 2"},
-      {"Form3.Text9", "-118"},
-      {"Form3.Text10", "-2"},
-      {"Form3.Text15", " 2"}},
+     {{"Form3.wedge.markerX", " 2"},
+      {"Form3.wedge.sourceX", "-118"},
+      {"Form3.wedge.bandStep", "-2"},
+      {"Form3.wedge.filmClickCount", " 2"}},
      {}},
     {"SlidesForward",
      [](Form2&, Form3& film) { clicks(film.Command24, 2); },
-     {{"Form3.Text14", " 2"}},
+     {{"Form3.slideShow.slideIndex", " 2"}},
      {}},
     {"ThinFilmTheoryThreeTimes",
      [](Form2&, Form3& film) { clicks(film.Command9, 3); },
-     {{"Form3.Text13", " 3"}},
+     {{"Form3.filmTheoryClicks", " 3"}},
      {"Form3.Picture2"}},
     {"CoatingModel",
-     [](Form2&, Form3& film) {
-       film.messageBox = std::make_unique<DismissAtOnce>();
-       film.framePause = [] {};
-       film.Command11->click();
-     },
-     {{"Form3.Text15", " 1"}},
+     [](Form2&, Form3& film) { film.Command11->click(); },
+     {{"Form3.wedge.filmClickCount", " 1"}},
      {}},
 };
 
@@ -175,7 +186,10 @@ class UnderCommaLocale : public ::testing::TestWithParam<Row> {
 
   // Opens the windows as the learner does, then runs the row's buttons.
   static Seen run(const Row& row) {
-    Windows windows([] {});
+    // The coating model's boxes are dismissed at once and its frames not waited for.
+    Windows windows(
+        [] {},
+        {[](QWidget&, QWidget&) { return std::make_unique<support::DismissingMessageBox>(); }, {}});
     windows.start();
     QTest::mousePress(windows.form1().Label31, Qt::LeftButton);
     windows.form2().Command8->click();

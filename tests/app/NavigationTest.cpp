@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/app/WindowFixture.h"
+#include "tests/support/CanvasSizes.h"
 #include "ui/qt/Widgets.h"
 
 namespace {
@@ -152,13 +153,13 @@ TEST_F(WindowTest, FrameKeepsItsWidthAfterAReturn) {
 TEST_F(WindowTest, HiddenWindowsKeepTheirState) {
   Form2& lab = openLaboratory();
   lab.Command12->click();  // a page shown before leaving
-  lab.Text24.Write(7);
+  lab.waves.waveClickCount.Write(7);
   lab.Command8->click();
   form3().Command24->click();  // the slide arrow appears
   form3().Command2->click();
   EXPECT_TRUE(lab.isVisible());
   EXPECT_FALSE(lab.Picture9->isHidden());
-  EXPECT_EQ(lab.Text24.Text(), " 7");
+  EXPECT_EQ(lab.waves.waveClickCount.Text(), " 7");
   lab.Command8->click();
   EXPECT_FALSE(form3().Command23->isHidden());
   EXPECT_FALSE(form3().Picture3[1]->isHidden());
@@ -182,7 +183,8 @@ TEST_F(WindowTest, ResizingMovesNoControl) {
   EXPECT_EQ(lab.Command2->geometry(), before);
   lab.resize(1200, 1000);
   EXPECT_EQ(lab.Command2->geometry(), before);
-  EXPECT_EQ(lab.Picture1->geometry(), QRect(0, 8, 721, 477));
+  EXPECT_EQ(lab.Picture1->geometry(),
+            QRect(0, 8, support::LaboratoryCanvasWidth, support::LaboratoryCanvasHeight));
 }
 
 TEST_F(WindowTest, TheTitleWindowTakesNoKeyboardFocus) {

@@ -21,16 +21,19 @@
 
 namespace {
 
-// Dismisses every box at once, as a learner who only clicks OK.
-class DismissAtOnce final : public ui::MessageBox {
- public:
-  void Show(std::string_view, std::string_view) override { ++shown; }
-  int shown = 0;
-};
-
 class Learner {
  public:
-  explicit Learner(unsigned seed) : seed_(seed), rng_(seed), windows_([] {}) { windows_.start(); }
+  // The coating model must not wait for a real box or pause in a test: every box is dismissed at
+  // once, as by a learner who only clicks OK.
+  explicit Learner(unsigned seed)
+      : seed_(seed),
+        rng_(seed),
+        windows_([] {}, {[](QWidget&, QWidget&) {
+                           return std::make_unique<support::DismissingMessageBox>();
+                         },
+                         {}}) {
+    windows_.start();
+  }
 
   // Runs `count` events; returns a report of the first broken invariant, if any.
   std::optional<std::string> run(long count) {
@@ -116,7 +119,6 @@ class Learner {
     } else {
       what = moveOver(window);
     }
-    patchThinFilm();
     return what;
   }
 
@@ -137,14 +139,6 @@ class Learner {
     return "move over " + where(window, target, p);
   }
 
-  // The coating model must not wait for a real box or pause in a test.
-  void patchThinFilm() {
-    if (patched_ || !windows_.form3Created()) return;
-    windows_.form3().messageBox = std::make_unique<DismissAtOnce>();
-    windows_.form3().framePause = {};
-    patched_ = true;
-  }
-
   std::optional<std::string> broken() {
     int visible = int(windows_.form1().isVisible());
     if (windows_.form2Created()) visible += int(windows_.form2().isVisible());
@@ -155,36 +149,41 @@ class Learner {
       Form2& f = windows_.form2();
       static const std::set<double> reachable = {0.52, 0.6,  0.68, 0.76, 0.84, 0.92,
                                                  1.0,  1.08, 1.16, 1.24, 1.32};
-      const std::pair<ui::StateField*, ui::StateField*> phases[] = {{&f.Text2, &f.Text12},
-                                                                    {&f.Text16, &f.Text11}};
+      const std::pair<ui::StateField*, ui::StateField*> phases[] = {
+          {&f.waves.wave1.phase, &f.waves.wave1.phaseStepCount},
+          {&f.waves.wave2.phase, &f.waves.wave2.phaseStepCount}};
       for (const auto& [phase, count] : phases) {
         const double expected = ui::readNumber(ui::writeNumber(-0.224 * count->Read()));
         if (phase->Read() != expected)
           return "phase " + phase->Text() + " does not match step count " + count->Text();
       }
-      for (ui::StateField* k : {&f.Text1, &f.Text15})
+      for (ui::StateField* k : {&f.waves.wave1.waveNumber, &f.waves.wave2.waveNumber})
         if (!reachable.count(k->Read())) return "wave number " + k->Text() + " not reachable";
-      if (f.Text13.Text() != "2") return "wave 1 moved to " + f.Text13.Text();
-      if (f.Text24.Read() < waveClicks_) return "waveClickCount fell to " + f.Text24.Text();
-      waveClicks_ = f.Text24.Read();
-      const double light = f.Text27.Read();
+      if (f.waves.wave1.verticalOffset.Text() != "2")
+        return "wave 1 moved to " + f.waves.wave1.verticalOffset.Text();
+      if (f.waves.waveClickCount.Read() < waveClicks_)
+        return "waveClickCount fell to " + f.waves.waveClickCount.Text();
+      waveClicks_ = f.waves.waveClickCount.Read();
+      const double light = f.doubleSlit.lightIndex.Read();
       if (light < -1 || light > 7 || light != std::floor(light))
-        return "lightIndex " + f.Text27.Text();
+        return "lightIndex " + f.doubleSlit.lightIndex.Text();
       if (f.Picture1->canvas().nonFiniteCalls() != 0)
         return "laboratory canvas got a non-finite value";
     }
     if (windows_.form3Created()) {
       Form3& f = windows_.form3();
-      if (f.Text15.Read() < filmClicks_) return "filmClickCount fell to " + f.Text15.Text();
-      filmClicks_ = f.Text15.Read();
-      const double slide = f.Text14.Read();
+      if (f.wedge.filmClickCount.Read() < filmClicks_)
+        return "filmClickCount fell to " + f.wedge.filmClickCount.Text();
+      filmClicks_ = f.wedge.filmClickCount.Read();
+      const double slide = f.slideShow.slideIndex.Read();
       if (slide < 0 || slide > 6 || slide != std::floor(slide))
-        return "slideIndex " + f.Text14.Text();
+        return "slideIndex " + f.slideShow.slideIndex.Text();
       int shown = 0;
       for (auto* member : f.Picture3) shown += member->isHidden() ? 0 : 1;
       if (shown > 1) return std::to_string(shown) + " slide members visible";
-      if (f.Text9.Read() - f.Text1.Read() != -120) return "sourceX - markerX is not -120";
-      if (f.Text10.Read() != -f.Text1.Read()) return "bandStep is not -markerX";
+      if (f.wedge.sourceX.Read() - f.wedge.markerX.Read() != -120)
+        return "sourceX - markerX is not -120";
+      if (f.wedge.bandStep.Read() != -f.wedge.markerX.Read()) return "bandStep is not -markerX";
       for (QWidget* box : {static_cast<QWidget*>(f.Text18), static_cast<QWidget*>(f.Text19),
                            static_cast<QWidget*>(f.Text20)}) {
         if (!box->isHidden()) return "an explanation box stayed on show after a run";
@@ -212,7 +211,6 @@ class Learner {
   static constexpr std::size_t kRecent = 40;
   std::deque<std::string> recent_;
   long events_ = 0;
-  bool patched_ = false;
   double waveClicks_ = 0;
   double filmClicks_ = 0;
 };

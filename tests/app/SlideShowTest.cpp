@@ -10,11 +10,9 @@ namespace {
 using support::FakeVisibility;
 
 struct Show {
-  ui::StateField index{"0"};
   FakeVisibility backArrow;
   std::array<FakeVisibility, 7> members;
   SlideShow show{
-      index,
       backArrow,
       {&members[0], &members[1], &members[2], &members[3], &members[4], &members[5], &members[6]}};
   std::string visible() const {
@@ -41,10 +39,10 @@ TEST(SlideShow, FollowsTheStateTable) {
   };
   for (const auto& row : rows) {
     Show s;
-    s.index.Write(row.before);
+    s.show.slideIndex.Write(row.before);
     s.members[static_cast<std::size_t>(row.before)].SetVisible(row.before != 0);
     row.forward ? stepSlideForward(s.show) : stepSlideBack(s.show);
-    EXPECT_EQ(s.index.Read(), row.after) << row.name;
+    EXPECT_EQ(s.show.slideIndex.Read(), row.after) << row.name;
     EXPECT_EQ(s.visible(), row.visible) << row.name;
     EXPECT_EQ(s.backArrow.IsVisible(), row.forward && row.before == 0) << row.name;
   }

@@ -99,9 +99,9 @@ TEST_F(ThinFilmTest, ExplanationBoxesKeepTheirExactTexts) {
     const char* text;
     const char* family;
   };
-  const Row rows[] = {{f.Text18, Form3::kText18, "Arial"},
-                      {f.Text19, Form3::kText19, "MS Sans Serif"},
-                      {f.Text20, Form3::kText20, "MS Sans Serif"}};
+  const Row rows[] = {{f.Text18, Form3::kReflectionText, "Arial"},
+                      {f.Text19, Form3::kCancellationText, "MS Sans Serif"},
+                      {f.Text20, Form3::kEnergyText, "MS Sans Serif"}};
   for (const auto& row : rows) {
     QString text = QString::fromUtf8(row.text);
     ASSERT_TRUE(text.endsWith("\r\n"));
@@ -113,9 +113,10 @@ TEST_F(ThinFilmTest, ExplanationBoxesKeepTheirExactTexts) {
     EXPECT_EQ(row.box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     EXPECT_FALSE(row.box->isReadOnly());
   }
-  EXPECT_TRUE(QString::fromUtf8(Form3::kText18).contains(QStringLiteral("участок  линзы")));
-  EXPECT_TRUE(QString::fromUtf8(Form3::kText19).contains(QStringLiteral("времени  Т/2")));
-  EXPECT_TRUE(QString::fromUtf8(Form3::kText19).contains(QStringLiteral("волна,  и  также  ")));
+  EXPECT_TRUE(QString::fromUtf8(Form3::kReflectionText).contains(QStringLiteral("участок  линзы")));
+  EXPECT_TRUE(QString::fromUtf8(Form3::kCancellationText).contains(QStringLiteral("времени  Т/2")));
+  EXPECT_TRUE(
+      QString::fromUtf8(Form3::kCancellationText).contains(QStringLiteral("волна,  и  также  ")));
 }
 
 TEST_F(ThinFilmTest, TabOrderAndFirstFocus) {
@@ -161,21 +162,21 @@ TEST_F(ThinFilmTest, TogglesHideTheSlidesFirst) {
     QWidget* page;
   };
   const Row rows[] = {
-      {"thin film theory", f.Command9, &f.Text13, f.Picture2},
-      {"coating theory", f.Command8, &f.Text16, f.Picture5},
-      {"photo page", f.Command10, &f.Text17, f.Picture6},
+      {"thin film theory", f.Command9, &f.filmTheoryClicks, f.Picture2},
+      {"coating theory", f.Command8, &f.coatingTheoryClicks, f.Picture5},
+      {"photo page", f.Command10, &f.photoClicks, f.Picture6},
   };
   for (const auto& row : rows) {
     for (int click = 1; click <= 3; ++click) {
       // A slide on show: forward while there is one ahead, else back.
-      (f.Text14.Read() < 6 ? f.Command24 : f.Command23)->click();
+      (f.slideShow.slideIndex.Read() < 6 ? f.Command24 : f.Command23)->click();
       ASSERT_EQ(visibleSlides(), 1);
-      const std::string index = f.Text14.Text();
+      const std::string index = f.slideShow.slideIndex.Text();
       QTest::mouseClick(row.button, Qt::LeftButton);
       EXPECT_EQ(row.count->Read(), click) << row.name;
       EXPECT_EQ(shown(row.page), click % 2 == 1) << row.name << " click " << click;
       for (int i = 1; i <= 6; ++i) EXPECT_FALSE(shown(f.Picture3[i])) << row.name << " " << i;
-      EXPECT_EQ(f.Text14.Text(), index) << row.name;
+      EXPECT_EQ(f.slideShow.slideIndex.Text(), index) << row.name;
     }
   }
 }
@@ -183,20 +184,20 @@ TEST_F(ThinFilmTest, TogglesHideTheSlidesFirst) {
 TEST_F(ThinFilmTest, SlideShowStepsBothWaysWithoutWrapping) {
   Form3& f = film();
   f.Command23->click();  // hidden: no effect even if clicked
-  EXPECT_EQ(f.Text14.Read(), 0);
+  EXPECT_EQ(f.slideShow.slideIndex.Read(), 0);
   for (int n = 1; n <= 6; ++n) {
     QTest::mouseClick(f.Command24, Qt::LeftButton);
-    EXPECT_EQ(f.Text14.Read(), n);
+    EXPECT_EQ(f.slideShow.slideIndex.Read(), n);
     EXPECT_TRUE(shown(f.Command23));
     EXPECT_TRUE(shown(f.Picture3[n]));
     EXPECT_EQ(visibleSlides(), 1);
   }
   QTest::mouseClick(f.Command24, Qt::LeftButton);
-  EXPECT_EQ(f.Text14.Read(), 6);
+  EXPECT_EQ(f.slideShow.slideIndex.Read(), 6);
   EXPECT_TRUE(shown(f.Picture3[6]));
   for (int n = 5; n >= 0; --n) {
     QTest::mouseClick(f.Command23, Qt::LeftButton);
-    EXPECT_EQ(f.Text14.Read(), n);
+    EXPECT_EQ(f.slideShow.slideIndex.Read(), n);
     EXPECT_TRUE(shown(f.Picture3[n])) << n;
     EXPECT_EQ(visibleSlides(), 1);
   }
@@ -205,7 +206,7 @@ TEST_F(ThinFilmTest, SlideShowStepsBothWaysWithoutWrapping) {
   QTest::mouseClick(f.Picture3[0], Qt::LeftButton);
   EXPECT_TRUE(f.isVisible());
   QTest::mouseClick(f.Command23, Qt::LeftButton);
-  EXPECT_EQ(f.Text14.Read(), 0);
+  EXPECT_EQ(f.slideShow.slideIndex.Read(), 0);
   EXPECT_TRUE(shown(f.Picture3[0]));
   QTest::mouseClick(f.Command2, Qt::LeftButton, {}, QPoint(18, 18));
   EXPECT_FALSE(f.isVisible());
@@ -232,12 +233,25 @@ TEST_F(ThinFilmTest, HideSlidesLeavesTheIndexAndTheEmptyBox) {
 
 namespace {
 
-class CoatingRunTest : public ThinFilmTest {};
+// The coating run's boxes are recorded and its pauses counted instead of waited for.
+class CoatingRunTest : public ThinFilmTest {
+ protected:
+  CoatingRunTest() {
+    coatingPacing_ = {[this](QWidget&, QWidget&) {
+                        auto box = std::make_unique<support::RecordingMessageBox>();
+                        boxes_ = box.get();
+                        return box;
+                      },
+                      [this] { ++pauses_; }};
+  }
+  support::RecordingMessageBox* boxes_ = nullptr;  // the window's own
+  int pauses_ = 0;
+};
 
 TEST_F(CoatingRunTest, RunsUnderShownPagesAfterHidingTheSlides) {
   Form3& f = film();
-  auto box = std::make_unique<support::RecordingMessageBox>();
-  auto* boxes = box.get();
+  ASSERT_NE(boxes_, nullptr);
+  support::RecordingMessageBox* boxes = boxes_;
   std::vector<std::string> shownBoxes;
   boxes->onShow = [&](const support::RecordingMessageBox::Box&) {
     std::string s;
@@ -247,9 +261,6 @@ TEST_F(CoatingRunTest, RunsUnderShownPagesAfterHidingTheSlides) {
     }
     shownBoxes.push_back(s);
   };
-  f.messageBox = std::move(box);
-  int pauses = 0;
-  f.framePause = [&] { ++pauses; };
 
   f.Command8->click();   // the coating page on show
   f.Command24->click();  // and slide 1 over it
@@ -258,11 +269,11 @@ TEST_F(CoatingRunTest, RunsUnderShownPagesAfterHidingTheSlides) {
   EXPECT_EQ(boxes->boxes.size(), 5u);
   EXPECT_EQ(boxes->boxes[4].title, " Все!");
   EXPECT_EQ(shownBoxes, (std::vector<std::string>{"---", "+--", "-+-", "-+-", "--+"}));
-  EXPECT_EQ(pauses, 10);
+  EXPECT_EQ(pauses_, 10);
   EXPECT_FALSE(f.Picture5->isHidden());
   EXPECT_TRUE(f.Picture3[2]->isHidden());
-  EXPECT_EQ(f.Text14.Text(), " 2");
-  EXPECT_EQ(f.Text15.Text(), " 1");
+  EXPECT_EQ(f.slideShow.slideIndex.Text(), " 2");
+  EXPECT_EQ(f.wedge.filmClickCount.Text(), " 1");
   for (QWidget* t : {static_cast<QWidget*>(f.Text18), static_cast<QWidget*>(f.Text19),
                      static_cast<QWidget*>(f.Text20)}) {
     EXPECT_TRUE(t->isHidden());
@@ -271,7 +282,7 @@ TEST_F(CoatingRunTest, RunsUnderShownPagesAfterHidingTheSlides) {
   const QImage first = f.Picture1->canvas().image().copy();
   QTest::mouseClick(f.Command11, Qt::LeftButton);
   EXPECT_EQ(boxes->boxes.size(), 10u);
-  EXPECT_EQ(f.Text15.Text(), " 2");
+  EXPECT_EQ(f.wedge.filmClickCount.Text(), " 2");
   EXPECT_EQ(f.Picture1->canvas().image(), first);
   f.Command8->click();  // uncover the canvas
   QTest::mouseMove(f.Picture1, QPoint(200, 200));
@@ -280,13 +291,11 @@ TEST_F(CoatingRunTest, RunsUnderShownPagesAfterHidingTheSlides) {
 
 TEST_F(CoatingRunTest, FocusedModelButtonRunsFromTheKeyboard) {
   Form3& f = film();
-  auto box = std::make_unique<support::RecordingMessageBox>();
-  auto* boxes = box.get();
-  f.messageBox = std::move(box);
-  f.framePause = {};
+  ASSERT_NE(boxes_, nullptr);
   ASSERT_EQ(QApplication::focusWidget(), f.Command11);
   QTest::keyClick(f.Command11, Qt::Key_Space);
-  EXPECT_EQ(boxes->boxes.size(), 5u);
+  EXPECT_EQ(boxes_->boxes.size(), 5u);
+  EXPECT_EQ(pauses_, 10);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "app/CoatingPacing.h"
 #include "app/Form1.h"
 #include "app/Form2.h"
 #include "app/Form3.h"
@@ -14,7 +15,7 @@
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    windows_ = std::make_unique<Windows>([this] { ++quits_; });
+    windows_ = std::make_unique<Windows>([this] { ++quits_; }, coatingPacing_);
     windows_->start();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&windows_->form1()));
   }
@@ -38,6 +39,9 @@ class WindowTest : public ::testing::Test {
   }
 
   int quits_ = 0;
+  // What the thin-film window's coating run waits on; a derived fixture may hand in its own in its
+  // constructor.
+  CoatingPacing coatingPacing_ = realCoatingPacing();
 
  private:
   std::unique_ptr<Windows> windows_;

@@ -1,24 +1,27 @@
 #pragma once
 
-// The laboratory window's coherent-wave fields with their initial texts, the ten buttons as the
-// window wires them, and helpers that take a recorded two-wave picture apart.
+// The two-wave scene's state with a probe for its display, its handler calls as data, and helpers
+// that take a recorded two-wave picture apart.
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "coherent/CoherentWaves.h"
-#include "tests/support/CoherentFields.h"
+#include "tests/support/NullCanvas.h"
 #include "tests/support/RecordingCanvas.h"
 
 namespace coherent_test {
 
+using coherent::Wave;
 using support::CallKind;
 using support::CanvasCall;
+using support::NullCanvas;
 using support::RecordingCanvas;
 
 // The path-difference display; remembers how far the picture had got when it was last written.
@@ -40,102 +43,95 @@ class DisplayProbe final : public ui::TextControl {
   std::string text_;
 };
 
-struct Lab : support::CoherentFields<DisplayProbe> {
-  // Every field's text, for checking that something wrote nothing.
+// The scene's state as the laboratory starts it, with a probe for its display.
+struct Lab {
+  Lab() = default;
+  Lab(const Lab&) = delete;  // the state refers to this object's display
+  Lab& operator=(const Lab&) = delete;
+
+  DisplayProbe display;
+  coherent::CoherentWaveState state{display};
+
+  // Every field's text and the display's, for checking that something wrote nothing.
   std::map<std::string, std::string> texts() const {
-    return {{"Text1", text1.Text()},   {"Text2", text2.Text()},   {"Text3", text3.Text()},
-            {"Text4", text4.Text()},   {"Text6", text6.Text()},   {"Text7", text7.Text()},
-            {"Text8", text8.Text()},   {"Text11", text11.Text()}, {"Text12", text12.Text()},
-            {"Text13", text13.Text()}, {"Text14", text14.Text()}, {"Text15", text15.Text()},
-            {"Text16", text16.Text()}, {"Text17", text17.Text()}, {"Text18", text18.Text()},
-            {"Text20", text20.Text()}, {"Text21", text21.Text()}, {"Text22", text22.Text()},
-            {"Text23", text23.Text()}, {"Text24", text24.Text()}};
+    std::map<std::string, std::string> out{{"waveClickCount", state.waveClickCount.Text()},
+                                           {"display", display.Text()}};
+    const auto add = [&out](const std::string& wave, const coherent::WaveFields& f) {
+      out[wave + ".waveNumber"] = f.waveNumber.Text();
+      out[wave + ".phase"] = f.phase.Text();
+      out[wave + ".phaseStepCount"] = f.phaseStepCount.Text();
+      out[wave + ".verticalOffset"] = f.verticalOffset.Text();
+      out[wave + ".waveColor.red"] = f.waveColor.red.Text();
+      out[wave + ".waveColor.green"] = f.waveColor.green.Text();
+      out[wave + ".waveColor.blue"] = f.waveColor.blue.Text();
+      out[wave + ".violetSteps"] = f.violetSteps.Text();
+      out[wave + ".redSteps"] = f.redSteps.Text();
+    };
+    add("wave1", state.wave1);
+    add("wave2", state.wave2);
+    return out;
   }
 };
 
-// The ten buttons of the group, by their names in the window.
-enum class Button {
-  Command1,
-  Command5,
-  Command21,
-  Command22,
-  Command6,
-  Command7,
-  Command23,
-  Command24,
-  Command3,
-  Command4
+// One call of a button handler of the scene, named by what it does, for tables and long runs of
+// clicks. "Up" is the handler's sign +1: a larger wave number, a larger phase, wave 2 higher.
+struct Step {
+  enum class Handler { WaveNumber, Phase, VerticalOffset } handler;
+  coherent::Wave wave;
+  int sign;
 };
 
-inline const char* nameOf(Button b) {
-  switch (b) {
-    case Button::Command1:
-      return "Command1";
-    case Button::Command5:
-      return "Command5";
-    case Button::Command21:
-      return "Command21";
-    case Button::Command22:
-      return "Command22";
-    case Button::Command6:
-      return "Command6";
-    case Button::Command7:
-      return "Command7";
-    case Button::Command23:
-      return "Command23";
-    case Button::Command24:
-      return "Command24";
-    case Button::Command3:
-      return "Command3";
-    case Button::Command4:
-      return "Command4";
+inline Step waveNumberUp(coherent::Wave w) { return {Step::Handler::WaveNumber, w, +1}; }
+inline Step waveNumberDown(coherent::Wave w) { return {Step::Handler::WaveNumber, w, -1}; }
+inline Step phaseUp(coherent::Wave w) { return {Step::Handler::Phase, w, +1}; }
+inline Step phaseDown(coherent::Wave w) { return {Step::Handler::Phase, w, -1}; }
+inline Step offsetUp() { return {Step::Handler::VerticalOffset, coherent::Wave::Two, +1}; }
+inline Step offsetDown() { return {Step::Handler::VerticalOffset, coherent::Wave::Two, -1}; }
+
+// The ten steps, one for each button of the scene.
+inline std::vector<Step> allSteps() {
+  return {waveNumberUp(Wave::One),
+          waveNumberDown(Wave::One),
+          waveNumberUp(Wave::Two),
+          waveNumberDown(Wave::Two),
+          phaseUp(Wave::One),
+          phaseDown(Wave::One),
+          phaseUp(Wave::Two),
+          phaseDown(Wave::Two),
+          offsetDown(),
+          offsetUp()};
+}
+
+inline std::string nameOf(Step s) {
+  const std::string way = s.sign > 0 ? "Up" : "Down";
+  const std::string wave = s.wave == coherent::Wave::One ? "_Wave1" : "_Wave2";
+  switch (s.handler) {
+    case Step::Handler::WaveNumber:
+      return "WaveNumber" + way + wave;
+    case Step::Handler::Phase:
+      return "Phase" + way + wave;
+    case Step::Handler::VerticalOffset:
+      return "Offset" + way;
   }
   return "?";
 }
 
-inline void PrintTo(Button b, std::ostream* out) { *out << nameOf(b); }
+inline void PrintTo(Step s, std::ostream* out) { *out << nameOf(s); }
 
-inline void click(Lab& lab, ui::Canvas& canvas, Button b) {
-  using coherent::Wave;
-  switch (b) {
-    case Button::Command1:
-      return coherent::stepWaveNumber(lab.state, canvas, Wave::One, +1);
-    case Button::Command5:
-      return coherent::stepWaveNumber(lab.state, canvas, Wave::One, -1);
-    case Button::Command21:
-      return coherent::stepWaveNumber(lab.state, canvas, Wave::Two, +1);
-    case Button::Command22:
-      return coherent::stepWaveNumber(lab.state, canvas, Wave::Two, -1);
-    case Button::Command6:
-      return coherent::stepPhase(lab.state, canvas, Wave::One, +1);
-    case Button::Command7:
-      return coherent::stepPhase(lab.state, canvas, Wave::One, -1);
-    case Button::Command23:
-      return coherent::stepPhase(lab.state, canvas, Wave::Two, +1);
-    case Button::Command24:
-      return coherent::stepPhase(lab.state, canvas, Wave::Two, -1);
-    case Button::Command3:
-      return coherent::stepVerticalOffset(lab.state, canvas, -1);
-    case Button::Command4:
-      return coherent::stepVerticalOffset(lab.state, canvas, +1);
+inline void run(Lab& lab, ui::Canvas& canvas, Step s) {
+  switch (s.handler) {
+    case Step::Handler::WaveNumber:
+      return coherent::stepWaveNumber(lab.state, canvas, s.wave, s.sign);
+    case Step::Handler::Phase:
+      return coherent::stepPhase(lab.state, canvas, s.wave, s.sign);
+    case Step::Handler::VerticalOffset:
+      return coherent::stepVerticalOffset(lab.state, canvas, s.sign);
   }
 }
 
-inline void clickTimes(Lab& lab, ui::Canvas& canvas, Button b, int times) {
-  for (int i = 0; i < times; ++i) click(lab, canvas, b);
+inline void runTimes(Lab& lab, ui::Canvas& canvas, Step s, int times) {
+  for (int i = 0; i < times; ++i) run(lab, canvas, s);
 }
-
-// Takes nothing down: for long runs of clicks whose pictures do not matter.
-class NullCanvas final : public ui::Canvas {
- public:
-  void Scale(float, float, float, float) override {}
-  void Line(float, float, float, float, ui::Rgb) override {}
-  void FilledBox(float, float, float, float, ui::Rgb) override {}
-  void Circle(float, float, float, ui::Rgb, std::optional<float>) override {}
-  void PSet(float, float, ui::Rgb) override {}
-  void SetFillStyle(ui::FillStyle) override {}
-  void SetFillColor(ui::Rgb) override {}
-};
 
 inline constexpr std::size_t kChain = 2601;
 

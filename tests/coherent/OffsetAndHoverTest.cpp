@@ -14,20 +14,20 @@ constexpr ui::Rgb kGrey{150, 150, 150};
 
 TEST(VerticalOffsetButtons, OneClickEachWayFromTheStart) {
   struct Case {
-    Button button;
+    Step step;
     const char* offsetText;
     double offset;
   };
-  for (const Case& c : {Case{Button::Command3, "-2", -2.0}, Case{Button::Command4, " 0", 0.0}}) {
-    SCOPED_TRACE(nameOf(c.button));
+  for (const Case& c : {Case{offsetDown(), "-2", -2.0}, Case{offsetUp(), " 0", 0.0}}) {
+    SCOPED_TRACE(nameOf(c.step));
     Lab lab;
     RecordingCanvas canvas;
-    click(lab, canvas, c.button);
-    EXPECT_EQ(lab.text14.Text(), c.offsetText);
-    EXPECT_EQ(lab.text13.Text(), "2");
-    EXPECT_EQ(lab.text24.Text(), " 1");
-    EXPECT_EQ(lab.text23.Text(), "");
-    EXPECT_EQ(lab.text23.writes, 0);
+    run(lab, canvas, c.step);
+    EXPECT_EQ(lab.state.wave2.verticalOffset.Text(), c.offsetText);
+    EXPECT_EQ(lab.state.wave1.verticalOffset.Text(), "2");
+    EXPECT_EQ(lab.state.waveClickCount.Text(), " 1");
+    EXPECT_EQ(lab.display.Text(), "");
+    EXPECT_EQ(lab.display.writes, 0);
     EXPECT_EQ(canvas.calls().at(1).color, kGrey);
     const TwoWaves waves = twoWaves(canvas);
     const std::vector<double> xs = accumulatedSamples();
@@ -43,10 +43,10 @@ TEST(VerticalOffsetButtons, OneClickEachWayFromTheStart) {
 TEST(VerticalOffsetButtons, WaveTwoOnWaveOneInStepShowsOnlyTheResultant) {
   Lab lab;
   RecordingCanvas canvas;
-  clickTimes(lab, canvas, Button::Command4, 2);
+  runTimes(lab, canvas, offsetUp(), 2);
   canvas.clear();
-  click(lab, canvas, Button::Command4);
-  EXPECT_EQ(lab.text14.Text(), " 2");
+  coherent::stepVerticalOffset(lab.state, canvas, +1);
+  EXPECT_EQ(lab.state.wave2.verticalOffset.Text(), " 2");
 
   const auto& calls = canvas.calls();
   ASSERT_EQ(calls.size(), 2u + kChain);  // Scale, box, the doubled wave
@@ -59,10 +59,10 @@ TEST(VerticalOffsetButtons, WaveTwoOnWaveOneInStepShowsOnlyTheResultant) {
     ASSERT_NEAR(circles[i].y1, 2.0 * std::sin(xs[i]) + 2.0, 2e-6) << "sample " << i;
     ASSERT_EQ(circles[i].color, (ui::Rgb{0, 250, 0}));
   }
-  EXPECT_EQ(lab.text23.Text(), "");
+  EXPECT_EQ(lab.display.Text(), "");
 
   canvas.clear();
-  click(lab, canvas, Button::Command4);
+  coherent::stepVerticalOffset(lab.state, canvas, +1);
   const TwoWaves waves = twoWaves(canvas);
   EXPECT_NEAR(waves.marker2.y1, 4.0, 1e-3);
 }
@@ -70,12 +70,12 @@ TEST(VerticalOffsetButtons, WaveTwoOnWaveOneInStepShowsOnlyTheResultant) {
 TEST(VerticalOffsetButtons, HalfAPeriodApartTheWavesCancelAndTheDisplayKeepsItsText) {
   Lab lab;
   RecordingCanvas canvas;
-  clickTimes(lab, canvas, Button::Command23, 14);
-  ASSERT_EQ(lab.text23.Text(), " .5");
-  const int writes = lab.text23.writes;
-  clickTimes(lab, canvas, Button::Command4, 2);
+  runTimes(lab, canvas, phaseUp(Wave::Two), 14);
+  ASSERT_EQ(lab.display.Text(), " .5");
+  const int writes = lab.display.writes;
+  runTimes(lab, canvas, offsetUp(), 2);
   canvas.clear();
-  click(lab, canvas, Button::Command4);
+  coherent::stepVerticalOffset(lab.state, canvas, +1);
 
   ASSERT_EQ(canvas.calls().size(), 3u);
   const CanvasCall& line = canvas.calls()[2];
@@ -85,30 +85,30 @@ TEST(VerticalOffsetButtons, HalfAPeriodApartTheWavesCancelAndTheDisplayKeepsItsT
   EXPECT_EQ(line.y1, 2.0f);
   EXPECT_EQ(line.y2, 2.0f);
   EXPECT_EQ(line.color, (ui::Rgb{0, 0, 0}));
-  EXPECT_EQ(lab.text23.Text(), " .5");
-  EXPECT_EQ(lab.text23.writes, writes);
+  EXPECT_EQ(lab.display.Text(), " .5");
+  EXPECT_EQ(lab.display.writes, writes);
 }
 
 TEST(VerticalOffsetButtons, OnTheSameCentreLineButOutOfStepBothWavesAreDrawn) {
   struct Case {
     const char* name;
-    Button before;
+    Step before;
     int times;
   };
   const Case cases[] = {
-      {"wave numbers differ", Button::Command1, 1},
-      {"seven phase steps apart", Button::Command6, 7},
-      {"one phase step apart", Button::Command24, 1},
+      {"wave numbers differ", waveNumberUp(Wave::One), 1},
+      {"seven phase steps apart", phaseUp(Wave::One), 7},
+      {"one phase step apart", phaseDown(Wave::Two), 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Lab lab;
     RecordingCanvas canvas;
-    clickTimes(lab, canvas, c.before, c.times);
-    clickTimes(lab, canvas, Button::Command4, 2);
+    runTimes(lab, canvas, c.before, c.times);
+    runTimes(lab, canvas, offsetUp(), 2);
     canvas.clear();
-    click(lab, canvas, Button::Command4);
-    ASSERT_EQ(lab.text14.Read(), 2.0);
+    coherent::stepVerticalOffset(lab.state, canvas, +1);
+    ASSERT_EQ(lab.state.wave2.verticalOffset.Read(), 2.0);
     EXPECT_EQ(canvas.count(CallKind::Circle), 2 * kChain + 2);
     EXPECT_EQ(canvas.count(CallKind::Line), 0u);
   }
@@ -117,26 +117,26 @@ TEST(VerticalOffsetButtons, OnTheSameCentreLineButOutOfStepBothWavesAreDrawn) {
 TEST(VerticalOffsetButtons, FarOutWaveTwoLeavesTheCanvasAndComesBack) {
   struct Case {
     const char* name;
-    Button button;
+    Step step;
     int clicks;
     double offset;
     bool touchesTheEdge;
   };
   const Case cases[] = {
-      {"eleven down", Button::Command3, 11, -12.0, false},
-      {"ten down", Button::Command3, 10, -11.0, true},
-      {"thirteen up", Button::Command4, 13, 12.0, false},
-      {"twelve up", Button::Command4, 12, 11.0, true},
+      {"eleven down", offsetDown(), 11, -12.0, false},
+      {"ten down", offsetDown(), 10, -11.0, true},
+      {"thirteen up", offsetUp(), 13, 12.0, false},
+      {"twelve up", offsetUp(), 12, 11.0, true},
   };
   constexpr double kRadius = 0.05;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Lab lab;
     RecordingCanvas canvas;
-    clickTimes(lab, canvas, c.button, c.clicks - 1);
+    runTimes(lab, canvas, c.step, c.clicks - 1);
     canvas.clear();
-    click(lab, canvas, c.button);
-    ASSERT_EQ(lab.text14.Read(), c.offset);
+    run(lab, canvas, c.step);
+    ASSERT_EQ(lab.state.wave2.verticalOffset.Read(), c.offset);
 
     const TwoWaves waves = twoWaves(canvas);
     ASSERT_EQ(waves.wave2.size(), kChain);
@@ -155,10 +155,10 @@ TEST(VerticalOffsetButtons, FarOutWaveTwoLeavesTheCanvasAndComesBack) {
     EXPECT_NEAR(waves.marker2.y1, c.offset + 1.0, 1e-3);
     EXPECT_NEAR(waves.marker1.y1, 3.0, 1e-3);
 
-    const Button back = c.button == Button::Command3 ? Button::Command4 : Button::Command3;
-    clickTimes(lab, canvas, back, c.clicks - 1);
+    const Step back = c.step.sign < 0 ? offsetUp() : offsetDown();
+    runTimes(lab, canvas, back, c.clicks - 1);
     canvas.clear();
-    click(lab, canvas, back);
+    run(lab, canvas, back);
     Lab fresh;
     EXPECT_TRUE(samePicture(canvas, secondHoverRedraw(fresh)));
   }
@@ -176,20 +176,20 @@ TEST(HoverRedraw, WhileOpenDrawsTheFirstPictureOnEveryMoveAndWritesNothing) {
     EXPECT_EQ(canvas.calls().at(1).color, kGrey);
   }
   EXPECT_EQ(lab.texts(), before);
-  EXPECT_EQ(lab.text24.Text(), "0");
-  EXPECT_EQ(lab.text14.Text(), "-1");
-  EXPECT_EQ(lab.text23.writes, 0);
+  EXPECT_EQ(lab.state.waveClickCount.Text(), "0");
+  EXPECT_EQ(lab.state.wave2.verticalOffset.Text(), "-1");
+  EXPECT_EQ(lab.display.writes, 0);
 }
 
 TEST(HoverRedraw, IsOpenWhileTheCountReadsZeroOrLess) {
   for (const char* count : {"0", "", "-3", " 0"}) {
     SCOPED_TRACE(std::string("count text \"") + count + "\"");
     Lab lab;
-    lab.text24.SetText(count);
+    lab.state.waveClickCount.SetText(count);
     RecordingCanvas canvas;
     coherent::hoverRedraw(lab.state, canvas);
     EXPECT_EQ(canvas.drawingCalls(), 5206u);
-    EXPECT_EQ(lab.text24.Text(), count);
+    EXPECT_EQ(lab.state.waveClickCount.Text(), count);
   }
 }
 
@@ -197,46 +197,42 @@ TEST(HoverRedraw, DoesNotRunTheSuperposition) {
   // Only the first picture is ever drawn here, but the rule is not consulted even for a state in
   // which the waves would coincide.
   Lab lab;
-  lab.text14.SetText(" 2");
+  lab.state.wave2.verticalOffset.SetText(" 2");
   RecordingCanvas canvas;
   coherent::hoverRedraw(lab.state, canvas);
   EXPECT_EQ(canvas.count(CallKind::Circle), 2 * kChain + 2);
-  EXPECT_EQ(lab.text23.writes, 0);
+  EXPECT_EQ(lab.display.writes, 0);
 }
 
-class HoverGate : public ::testing::TestWithParam<Button> {};
+class HoverGate : public ::testing::TestWithParam<Step> {};
 
 TEST_P(HoverGate, ClosesForGoodAfterAClick) {
   Lab lab;
   RecordingCanvas canvas;
-  click(lab, canvas, GetParam());
-  EXPECT_EQ(lab.text24.Text(), " 1");
+  run(lab, canvas, GetParam());
+  EXPECT_EQ(lab.state.waveClickCount.Text(), " 1");
   const auto before = lab.texts();
-  const int writes = lab.text23.writes;
+  const int writes = lab.display.writes;
   canvas.clear();
   coherent::hoverRedraw(lab.state, canvas);
   coherent::hoverRedraw(lab.state, canvas);
   EXPECT_TRUE(canvas.calls().empty());
   EXPECT_EQ(lab.texts(), before);
-  EXPECT_EQ(lab.text23.writes, writes);
+  EXPECT_EQ(lab.display.writes, writes);
 }
 
-INSTANTIATE_TEST_SUITE_P(TenButtons, HoverGate,
-                         ::testing::Values(Button::Command1, Button::Command5, Button::Command21,
-                                           Button::Command22, Button::Command6, Button::Command7,
-                                           Button::Command23, Button::Command24, Button::Command3,
-                                           Button::Command4),
-                         [](const ::testing::TestParamInfo<Button>& testInfo) {
-                           return std::string(nameOf(testInfo.param));
+INSTANTIATE_TEST_SUITE_P(TenButtons, HoverGate, ::testing::ValuesIn(allSteps()),
+                         [](const ::testing::TestParamInfo<Step>& testInfo) {
+                           return nameOf(testInfo.param);
                          });
 
 TEST(HoverRedraw, IsClosedByARefusedClickToo) {
   Lab lab;
-  lab.text1.SetText(" 1.32");
+  lab.state.wave1.waveNumber.SetText(" 1.32");
   RecordingCanvas canvas;
-  click(lab, canvas, Button::Command1);
+  coherent::stepWaveNumber(lab.state, canvas, Wave::One, +1);
   ASSERT_TRUE(canvas.calls().empty());  // refused
-  EXPECT_EQ(lab.text24.Text(), " 1");
+  EXPECT_EQ(lab.state.waveClickCount.Text(), " 1");
   coherent::hoverRedraw(lab.state, canvas);
   EXPECT_TRUE(canvas.calls().empty());
 }

@@ -49,14 +49,14 @@ Drawn drawnAfterBackground(const RecordingCanvas& canvas) {
 }
 
 // Clicks in turn on one recording canvas; it holds only what the last click drew.
-void clickAll(Lab& lab, RecordingCanvas& canvas, const std::vector<Button>& buttons) {
-  for (Button b : buttons) {
+void runAll(Lab& lab, RecordingCanvas& canvas, const std::vector<Step>& steps) {
+  for (Step s : steps) {
     canvas.clear();
-    click(lab, canvas, b);
+    run(lab, canvas, s);
   }
 }
 
-std::vector<Button> repeated(Button b, int times) { return std::vector<Button>(times, b); }
+std::vector<Step> repeated(Step s, int times) { return std::vector<Step>(times, s); }
 
 struct SuperpositionRow {
   const char* name;
@@ -95,29 +95,30 @@ class SuperpositionRule : public ::testing::TestWithParam<std::tuple<Superpositi
 
 TEST_P(SuperpositionRule, WorkedCase) {
   const auto& [row, sign] = GetParam();
-  std::vector<Button> clicks;
-  if (row.equalOffsets) clicks = repeated(Button::Command4, 3);
-  if (!row.equalWaveNumbers) clicks.push_back(Button::Command1);  // wave 1 at 1.08
+  std::vector<Step> clicks;
+  if (row.equalOffsets) clicks = repeated(offsetUp(), 3);
+  if (!row.equalWaveNumbers) clicks.push_back(waveNumberUp(Wave::One));  // wave 1 at 1.08
   // c1 - c2 = sign * steps, reached by up clicks on one wave; equal counts by one click on each.
   if (row.steps == 0) {
-    clicks.push_back(sign > 0 ? Button::Command7 : Button::Command6);
-    clicks.push_back(sign > 0 ? Button::Command24 : Button::Command23);
+    clicks.push_back(sign > 0 ? phaseDown(Wave::One) : phaseUp(Wave::One));
+    clicks.push_back(sign > 0 ? phaseDown(Wave::Two) : phaseUp(Wave::Two));
   } else {
-    const auto more = repeated(sign > 0 ? Button::Command7 : Button::Command24, row.steps);
+    const auto more = repeated(sign > 0 ? phaseDown(Wave::One) : phaseDown(Wave::Two), row.steps);
     clicks.insert(clicks.end(), more.begin(), more.end());
   }
 
   Lab lab;
   RecordingCanvas canvas;
-  lab.text23.watch(&canvas);
-  clickAll(lab, canvas, clicks);
+  lab.display.watch(&canvas);
+  runAll(lab, canvas, clicks);
 
-  ASSERT_EQ(lab.text12.Read() - lab.text11.Read(), sign * row.steps);
+  ASSERT_EQ(lab.state.wave1.phaseStepCount.Read() - lab.state.wave2.phaseStepCount.Read(),
+            sign * row.steps);
   EXPECT_EQ(drawnAfterBackground(canvas), row.drawn)
       << "drew " << nameOf(drawnAfterBackground(canvas));
-  EXPECT_EQ(lab.text23.Text(), row.display);
+  EXPECT_EQ(lab.display.Text(), row.display);
   // Written on the fresh background, before anything is drawn on it.
-  EXPECT_EQ(lab.text23.callsAtLastWrite, std::optional<std::size_t>{2});
+  EXPECT_EQ(lab.display.callsAtLastWrite, std::optional<std::size_t>{2});
 }
 
 void PrintTo(const SuperpositionRow& row, std::ostream* out) { *out << row.name; }
@@ -142,14 +143,14 @@ TEST(Superposition, HalfWavesAndPathDifference) {
 TEST(Superposition, ResultantIsWaveTwoDoubledInItsOwnColourWithoutAMarker) {
   Lab lab;
   RecordingCanvas canvas;
-  clickAll(lab, canvas, repeated(Button::Command4, 3));
-  lab.text20.SetText(" 10");
-  lab.text21.SetText(" 20");
-  lab.text22.SetText(" 30");
-  clickAll(lab, canvas, {Button::Command6, Button::Command23});
+  runAll(lab, canvas, repeated(offsetUp(), 3));
+  lab.state.wave2.waveColor.red.SetText(" 10");
+  lab.state.wave2.waveColor.green.SetText(" 20");
+  lab.state.wave2.waveColor.blue.SetText(" 30");
+  runAll(lab, canvas, {phaseUp(Wave::One), phaseUp(Wave::Two)});
 
   ASSERT_EQ(drawnAfterBackground(canvas), Drawn::Resultant);
-  EXPECT_EQ(lab.text23.Text(), " 0");
+  EXPECT_EQ(lab.display.Text(), " 0");
   const std::vector<CanvasCall> circles = canvas.ofKind(CallKind::Circle);
   const std::vector<double> xs = accumulatedSamples();
   ASSERT_EQ(circles.size(), xs.size());
@@ -164,16 +165,16 @@ TEST(Superposition, ResultantIsWaveTwoDoubledInItsOwnColourWithoutAMarker) {
   }
 
   // One more step on either wave parts them again.
-  clickAll(lab, canvas, {Button::Command6});
+  runAll(lab, canvas, {phaseUp(Wave::One)});
   EXPECT_EQ(drawnAfterBackground(canvas), Drawn::BothWaves);
-  EXPECT_EQ(lab.text23.Text(), " .035");
+  EXPECT_EQ(lab.display.Text(), " .035");
 }
 
 TEST(Superposition, HalfAPeriodApartTheWavesCancelToABlackLine) {
   Lab lab;
   RecordingCanvas canvas;
-  clickAll(lab, canvas, repeated(Button::Command4, 3));
-  clickAll(lab, canvas, repeated(Button::Command6, 14));
+  runAll(lab, canvas, repeated(offsetUp(), 3));
+  runAll(lab, canvas, repeated(phaseUp(Wave::One), 14));
   ASSERT_EQ(drawnAfterBackground(canvas), Drawn::Cancellation);
   const CanvasCall line = canvas.ofKind(CallKind::Line).at(0);
   EXPECT_EQ(line.x1, -13.0f);
@@ -181,38 +182,38 @@ TEST(Superposition, HalfAPeriodApartTheWavesCancelToABlackLine) {
   EXPECT_EQ(line.x2, 13.0f);
   EXPECT_EQ(line.y2, 2.0f);
   EXPECT_EQ(line.color, (ui::Rgb{0, 0, 0}));
-  EXPECT_EQ(lab.text23.Text(), " .5");
+  EXPECT_EQ(lab.display.Text(), " .5");
 
-  clickAll(lab, canvas, repeated(Button::Command6, 14));
+  runAll(lab, canvas, repeated(phaseUp(Wave::One), 14));
   EXPECT_EQ(drawnAfterBackground(canvas), Drawn::Resultant);
-  EXPECT_EQ(lab.text23.Text(), " 1");
+  EXPECT_EQ(lab.display.Text(), " 1");
 }
 
 TEST(PhaseButtons, EachStepsItsOwnWavesPhaseAndCount) {
   struct Case {
-    Button button;
+    Step step;
     const char* wave1Count;
     const char* wave1Phase;
     const char* wave2Count;
     const char* wave2Phase;
   };
   const Case cases[] = {
-      {Button::Command6, "-1", " .224", "0", "0"},
-      {Button::Command7, " 1", "-.224", "0", "0"},
-      {Button::Command23, "0", "0", "-1", " .224"},
-      {Button::Command24, "0", "0", " 1", "-.224"},
+      {phaseUp(Wave::One), "-1", " .224", "0", "0"},
+      {phaseDown(Wave::One), " 1", "-.224", "0", "0"},
+      {phaseUp(Wave::Two), "0", "0", "-1", " .224"},
+      {phaseDown(Wave::Two), "0", "0", " 1", "-.224"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(nameOf(c.button));
+    SCOPED_TRACE(nameOf(c.step));
     Lab lab;
     RecordingCanvas canvas;
-    click(lab, canvas, c.button);
-    EXPECT_EQ(lab.text24.Text(), " 1");
-    EXPECT_EQ(lab.text12.Text(), c.wave1Count);
-    EXPECT_EQ(lab.text2.Text(), c.wave1Phase);
-    EXPECT_EQ(lab.text11.Text(), c.wave2Count);
-    EXPECT_EQ(lab.text16.Text(), c.wave2Phase);
-    EXPECT_EQ(lab.text23.Text(), " .035");
+    run(lab, canvas, c.step);
+    EXPECT_EQ(lab.state.waveClickCount.Text(), " 1");
+    EXPECT_EQ(lab.state.wave1.phaseStepCount.Text(), c.wave1Count);
+    EXPECT_EQ(lab.state.wave1.phase.Text(), c.wave1Phase);
+    EXPECT_EQ(lab.state.wave2.phaseStepCount.Text(), c.wave2Count);
+    EXPECT_EQ(lab.state.wave2.phase.Text(), c.wave2Phase);
+    EXPECT_EQ(lab.display.Text(), " .035");
     EXPECT_EQ(drawnAfterBackground(canvas), Drawn::BothWaves);
   }
 }
@@ -220,11 +221,11 @@ TEST(PhaseButtons, EachStepsItsOwnWavesPhaseAndCount) {
 TEST(PhaseButtons, DownAndBackUpGivesZeroTextsAndTheFirstPicture) {
   Lab lab;
   RecordingCanvas canvas;
-  clickAll(lab, canvas, {Button::Command6, Button::Command7});
-  EXPECT_EQ(lab.text12.Text(), " 0");
-  EXPECT_EQ(lab.text2.Text(), " 0");
-  EXPECT_EQ(lab.text23.Text(), " 0");
-  EXPECT_EQ(lab.text24.Text(), " 2");
+  runAll(lab, canvas, {phaseUp(Wave::One), phaseDown(Wave::One)});
+  EXPECT_EQ(lab.state.wave1.phaseStepCount.Text(), " 0");
+  EXPECT_EQ(lab.state.wave1.phase.Text(), " 0");
+  EXPECT_EQ(lab.display.Text(), " 0");
+  EXPECT_EQ(lab.state.waveClickCount.Text(), " 2");
   ASSERT_EQ(drawnAfterBackground(canvas), Drawn::BothWaves);
   const TwoWaves waves = twoWaves(canvas);
   EXPECT_NEAR(waves.marker1.x1, 1.58, 1e-6);
@@ -234,10 +235,10 @@ TEST(PhaseButtons, DownAndBackUpGivesZeroTextsAndTheFirstPicture) {
 TEST(PhaseButtons, FourteenUpClicksOnWaveTwoMakeHalfAWavelength) {
   Lab lab;
   RecordingCanvas canvas;
-  clickAll(lab, canvas, repeated(Button::Command24, 14));
-  EXPECT_EQ(lab.text11.Text(), " 14");
-  EXPECT_EQ(lab.text16.Text(), "-3.136");
-  EXPECT_EQ(lab.text23.Text(), " .5");
+  runAll(lab, canvas, repeated(phaseDown(Wave::Two), 14));
+  EXPECT_EQ(lab.state.wave2.phaseStepCount.Text(), " 14");
+  EXPECT_EQ(lab.state.wave2.phase.Text(), "-3.136");
+  EXPECT_EQ(lab.display.Text(), " .5");
   ASSERT_EQ(drawnAfterBackground(canvas), Drawn::BothWaves);
   EXPECT_NEAR(twoWaves(canvas).marker2.x1, 4.71, 1e-6);
 }
@@ -249,27 +250,31 @@ TEST(PhaseButtons, ThePhaseGoesOnFromItsTextWithoutDrift) {
 
   Lab lab;
   NullCanvas nowhere;
-  clickTimes(lab, nowhere, Button::Command6, 14);
-  EXPECT_EQ(lab.text2.Text(), " 3.136");
-  EXPECT_EQ(lab.text2.Read(), 3.136);
+  runTimes(lab, nowhere, phaseUp(Wave::One), 14);
+  EXPECT_EQ(lab.state.wave1.phase.Text(), " 3.136");
+  EXPECT_EQ(lab.state.wave1.phase.Read(), 3.136);
 }
 
 TEST(PathDifferenceDisplay, IsWrittenByThePhaseButtonsAndNothingElse) {
-  const Button others[] = {Button::Command1,  Button::Command5, Button::Command21,
-                           Button::Command22, Button::Command3, Button::Command4};
-  for (Button other : others) {
+  const Step others[] = {waveNumberUp(Wave::One),
+                         waveNumberDown(Wave::One),
+                         waveNumberUp(Wave::Two),
+                         waveNumberDown(Wave::Two),
+                         offsetDown(),
+                         offsetUp()};
+  for (Step other : others) {
     SCOPED_TRACE(nameOf(other));
     Lab lab;
     RecordingCanvas canvas;
-    click(lab, canvas, Button::Command6);
-    ASSERT_EQ(lab.text23.Text(), " .035");
-    lab.text23.SetText("typed");  // the learner may type into it; nothing reads it
-    const int writes = lab.text23.writes;
-    click(lab, canvas, other);
-    EXPECT_EQ(lab.text23.Text(), "typed");
-    EXPECT_EQ(lab.text23.writes, writes);
-    click(lab, canvas, Button::Command7);
-    EXPECT_NE(lab.text23.Text(), "typed");
+    coherent::stepPhase(lab.state, canvas, Wave::One, +1);
+    ASSERT_EQ(lab.display.Text(), " .035");
+    lab.display.SetText("typed");  // the learner may type into it; nothing reads it
+    const int writes = lab.display.writes;
+    run(lab, canvas, other);
+    EXPECT_EQ(lab.display.Text(), "typed");
+    EXPECT_EQ(lab.display.writes, writes);
+    coherent::stepPhase(lab.state, canvas, Wave::One, -1);
+    EXPECT_NE(lab.display.Text(), "typed");
   }
 }
 
@@ -277,9 +282,10 @@ TEST(PathDifferenceDisplay, StaysEmptyUntilTheFirstPhaseClick) {
   Lab lab;
   RecordingCanvas canvas;
   coherent::hoverRedraw(lab.state, canvas);
-  clickAll(lab, canvas, {Button::Command1, Button::Command5, Button::Command4, Button::Command3});
-  EXPECT_EQ(lab.text23.Text(), "");
-  EXPECT_EQ(lab.text23.writes, 0);
+  runAll(lab, canvas,
+         {waveNumberUp(Wave::One), waveNumberDown(Wave::One), offsetUp(), offsetDown()});
+  EXPECT_EQ(lab.display.Text(), "");
+  EXPECT_EQ(lab.display.writes, 0);
 }
 
 }  // namespace

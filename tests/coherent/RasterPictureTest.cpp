@@ -6,13 +6,14 @@
 #include <string>
 
 #include "tests/coherent/Lab.h"
+#include "tests/support/CanvasSizes.h"
 #include "ui/qt/RasterCanvas.h"
 
 namespace coherent_test {
 namespace {
 
-constexpr int kWidth = 721;
-constexpr int kHeight = 477;
+constexpr int kWidth = support::LaboratoryCanvasWidth;
+constexpr int kHeight = support::LaboratoryCanvasHeight;
 
 QRgb at(const ui::RasterCanvas& canvas, int x, int y) {
   return canvas.image().pixel(x, y) | 0xff000000u;
@@ -94,7 +95,7 @@ TEST(RasterPicture, MarkersAreNearBlackDotsOnTheCrests) {
 TEST(RasterPicture, UpTrianglesPaintBluishGreyAndRecolourTheWave) {
   Lab lab;
   ui::RasterCanvas canvas(kWidth, kHeight);
-  click(lab, canvas, Button::Command5);  // wave 1 to 0.92, (250, 215, 0)
+  coherent::stepWaveNumber(lab.state, canvas, Wave::One, -1);  // wave 1 to 0.92, (250, 215, 0)
 
   EXPECT_EQ(at(canvas, 0, 0), qRgb(150, 150, 160));
   EXPECT_EQ(at(canvas, kWidth - 1, kHeight - 1), qRgb(150, 150, 160));
@@ -109,8 +110,8 @@ TEST(RasterPicture, UpTrianglesPaintBluishGreyAndRecolourTheWave) {
 TEST(RasterPicture, CancellationLineIsBlackAtTheCommonCentreLine) {
   Lab lab;
   ui::RasterCanvas canvas(kWidth, kHeight);
-  clickTimes(lab, canvas, Button::Command4, 3);
-  clickTimes(lab, canvas, Button::Command6, 14);
+  runTimes(lab, canvas, offsetUp(), 3);
+  runTimes(lab, canvas, phaseUp(Wave::One), 14);
   const int row = static_cast<int>(std::floor(pixelRow(2.0)));
   for (int column = 0; column < kWidth; column += 60) {
     bool black = false;

@@ -22,29 +22,9 @@ struct Stored {
   double red, green, blue;
 };
 
-// The fields of one wave as the tests look at them.
-struct WaveView {
-  ui::StateField& waveNumber;
-  ui::StateField& violetSteps;
-  ui::StateField& redSteps;
-  ui::StateField& red;
-  ui::StateField& green;
-  ui::StateField& blue;
-};
-
-WaveView view(Lab& lab, coherent::Wave wave) {
-  if (wave == coherent::Wave::One) {
-    return {lab.text1, lab.text3, lab.text4, lab.text6, lab.text7, lab.text8};
-  }
-  return {lab.text15, lab.text17, lab.text18, lab.text20, lab.text21, lab.text22};
-}
-
-Button down(coherent::Wave w) {
-  return w == coherent::Wave::One ? Button::Command1 : Button::Command21;
-}
-Button up(coherent::Wave w) {
-  return w == coherent::Wave::One ? Button::Command5 : Button::Command22;
-}
+// The down triangle raises the wave number (a shorter wave), the up triangle lowers it.
+Step downTriangle(Wave w) { return waveNumberUp(w); }
+Step upTriangle(Wave w) { return waveNumberDown(w); }
 
 std::vector<CanvasCall> chainOf(const TwoWaves& waves, coherent::Wave w) {
   return w == coherent::Wave::One ? waves.wave1 : waves.wave2;
@@ -53,10 +33,10 @@ std::vector<CanvasCall> otherChainOf(const TwoWaves& waves, coherent::Wave w) {
   return w == coherent::Wave::One ? waves.wave2 : waves.wave1;
 }
 
-void expectStored(const WaveView& v, Stored s) {
-  EXPECT_EQ(v.red.Read(), s.red);
-  EXPECT_EQ(v.green.Read(), s.green);
-  EXPECT_EQ(v.blue.Read(), s.blue);
+void expectStored(const coherent::WaveFields& v, Stored s) {
+  EXPECT_EQ(v.waveColor.red.Read(), s.red);
+  EXPECT_EQ(v.waveColor.green.Read(), s.green);
+  EXPECT_EQ(v.waveColor.blue.Read(), s.blue);
 }
 
 void expectChainColour(const std::vector<CanvasCall>& chain, ui::Rgb colour) {
@@ -95,9 +75,9 @@ TEST_P(FirstPass, ColourFollowsTheWaveNumber) {
   const auto before = lab.texts();
   for (int i = 0; i < row.clicks; ++i) {
     canvas.clear();
-    click(lab, canvas, row.downTriangle ? down(wave) : up(wave));
+    run(lab, canvas, row.downTriangle ? downTriangle(wave) : upTriangle(wave));
   }
-  const WaveView v = view(lab, wave);
+  const coherent::WaveFields& v = lab.state.fields(wave);
   EXPECT_EQ(v.waveNumber.Read(), row.waveNumber);
   EXPECT_EQ(v.violetSteps.Read(), row.counters.violet);
   EXPECT_EQ(v.redSteps.Read(), row.counters.red);
@@ -115,10 +95,14 @@ TEST_P(FirstPass, ColourFollowsTheWaveNumber) {
   const auto after = lab.texts();
   const std::vector<std::string> otherFields =
       wave == coherent::Wave::One
-          ? std::vector<std::string>{"Text15", "Text17", "Text18", "Text20", "Text21", "Text22"}
-          : std::vector<std::string>{"Text1", "Text3", "Text4", "Text6", "Text7", "Text8"};
+          ? std::vector<std::string>{"wave2.waveNumber",      "wave2.violetSteps",
+                                     "wave2.redSteps",        "wave2.waveColor.red",
+                                     "wave2.waveColor.green", "wave2.waveColor.blue"}
+          : std::vector<std::string>{"wave1.waveNumber",      "wave1.violetSteps",
+                                     "wave1.redSteps",        "wave1.waveColor.red",
+                                     "wave1.waveColor.green", "wave1.waveColor.blue"};
   for (const std::string& name : otherFields) EXPECT_EQ(after.at(name), before.at(name)) << name;
-  EXPECT_EQ(lab.text24.Read(), row.clicks);
+  EXPECT_EQ(lab.state.waveClickCount.Read(), row.clicks);
 }
 
 void PrintTo(const FirstPass::ParamType& param, std::ostream* out) {
@@ -137,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(BothWaves, FirstPass,
                          });
 
 TEST(WaveNumberButtons, CountersDriftWithThePath) {
-  struct Step {
+  struct PathStep {
     const char* name;
     bool downTriangle;
     double waveNumber;
@@ -145,7 +129,7 @@ TEST(WaveNumberButtons, CountersDriftWithThePath) {
     Stored stored;
     ui::Rgb drawn;
   };
-  const Step steps[] = {
+  const PathStep steps[] = {
       {"down to 1.08", true, 1.08, {0, 0}, {0, 250, 240}, {0, 250, 240}},
       {"down to 1.16", true, 1.16, {1, 0}, {50, 0, 250}, {50, 0, 250}},
       {"down to 1.24", true, 1.24, {2, 0}, {100, 0, 250}, {100, 0, 250}},
@@ -170,11 +154,11 @@ TEST(WaveNumberButtons, CountersDriftWithThePath) {
   for (coherent::Wave wave : {coherent::Wave::One, coherent::Wave::Two}) {
     Lab lab;
     RecordingCanvas canvas;
-    const WaveView v = view(lab, wave);
-    for (const Step& s : steps) {
+    const coherent::WaveFields& v = lab.state.fields(wave);
+    for (const PathStep& s : steps) {
       SCOPED_TRACE(std::string(wave == coherent::Wave::One ? "wave 1, " : "wave 2, ") + s.name);
       canvas.clear();
-      click(lab, canvas, s.downTriangle ? down(wave) : up(wave));
+      run(lab, canvas, s.downTriangle ? downTriangle(wave) : upTriangle(wave));
       EXPECT_EQ(v.waveNumber.Read(), s.waveNumber);
       EXPECT_EQ(v.violetSteps.Read(), s.counters.violet);
       EXPECT_EQ(v.redSteps.Read(), s.counters.red);
@@ -186,7 +170,7 @@ TEST(WaveNumberButtons, CountersDriftWithThePath) {
 
 struct RefusalCase {
   const char* name;
-  Button button;
+  Step step;
   int acceptedClicks;
   double lastWaveNumber;
 };
@@ -202,45 +186,44 @@ TEST(WaveNumberButtons, AStepPastALimitIsRefusedOnTheRawSumBeforeAnyWrite) {
   EXPECT_LT(0.52 - coherent::WaveNumberStep, coherent::MinWaveNumber);
 
   const RefusalCase cases[] = {
-      {"wave 1 past 1.32", Button::Command1, 4, 1.32},
-      {"wave 2 past 1.32", Button::Command21, 4, 1.32},
-      {"wave 1 below 0.52", Button::Command5, 6, 0.52},
-      {"wave 2 below 0.52", Button::Command22, 6, 0.52},
+      {"wave 1 past 1.32", waveNumberUp(Wave::One), 4, 1.32},
+      {"wave 2 past 1.32", waveNumberUp(Wave::Two), 4, 1.32},
+      {"wave 1 below 0.52", waveNumberDown(Wave::One), 6, 0.52},
+      {"wave 2 below 0.52", waveNumberDown(Wave::Two), 6, 0.52},
   };
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(c.name);
     Lab lab;
     RecordingCanvas canvas;
-    clickTimes(lab, canvas, c.button, c.acceptedClicks);
+    runTimes(lab, canvas, c.step, c.acceptedClicks);
     auto expected = lab.texts();
     canvas.clear();
 
-    click(lab, canvas, c.button);
+    run(lab, canvas, c.step);
     EXPECT_TRUE(canvas.calls().empty()) << "a refused click leaves the picture as it was";
-    expected["Text24"] = std::string(" ").append(std::to_string(c.acceptedClicks + 1));
+    expected["waveClickCount"] = std::string(" ").append(std::to_string(c.acceptedClicks + 1));
     EXPECT_EQ(lab.texts(), expected);
-    const bool wave1 = c.button == Button::Command1 || c.button == Button::Command5;
-    EXPECT_EQ((wave1 ? lab.text1 : lab.text15).Read(), c.lastWaveNumber);
+    EXPECT_EQ(lab.state.fields(c.step.wave).waveNumber.Read(), c.lastWaveNumber);
 
     // Refused again and again: only the count goes on.
-    click(lab, canvas, c.button);
+    run(lab, canvas, c.step);
     EXPECT_TRUE(canvas.calls().empty());
-    EXPECT_EQ(lab.text24.Read(), c.acceptedClicks + 2);
+    EXPECT_EQ(lab.state.waveClickCount.Read(), c.acceptedClicks + 2);
   }
 }
 
 TEST(WaveNumberButtons, SteppedDownFrom116TheWaveReadsExactly108) {
   ASSERT_NE(1.16 - coherent::WaveNumberStep, 1.08);  // only the text round trip lands on 1.08
   Lab lab;
-  lab.text1.SetText(" 1.16");
-  lab.text3.SetText(" 1");
+  lab.state.wave1.waveNumber.SetText(" 1.16");
+  lab.state.wave1.violetSteps.SetText(" 1");
   RecordingCanvas canvas;
-  click(lab, canvas, Button::Command5);
-  EXPECT_EQ(lab.text1.Text(), " 1.08");
-  EXPECT_EQ(lab.text1.Read(), 1.08);
-  EXPECT_EQ(lab.text3.Text(), " 1");  // on the bound the violet steps stay
-  EXPECT_EQ(lab.text4.Text(), "0");
-  expectStored(view(lab, coherent::Wave::One), {30, 250, 240});
+  coherent::stepWaveNumber(lab.state, canvas, Wave::One, -1);
+  EXPECT_EQ(lab.state.wave1.waveNumber.Text(), " 1.08");
+  EXPECT_EQ(lab.state.wave1.waveNumber.Read(), 1.08);
+  EXPECT_EQ(lab.state.wave1.violetSteps.Text(), " 1");  // on the bound the violet steps stay
+  EXPECT_EQ(lab.state.wave1.redSteps.Text(), "0");
+  expectStored(lab.state.wave1, {30, 250, 240});
   expectChainColour(twoWaves(canvas).wave1, {30, 250, 240});
   EXPECT_EQ(canvas.calls().at(1).color, kBluish);
 }
@@ -248,103 +231,105 @@ TEST(WaveNumberButtons, SteppedDownFrom116TheWaveReadsExactly108) {
 TEST(WaveNumberButtons, UpAndBackDownLeavesOneRedStep) {
   Lab lab;
   RecordingCanvas canvas;
-  click(lab, canvas, Button::Command5);
+  coherent::stepWaveNumber(lab.state, canvas, Wave::One, -1);
   canvas.clear();
-  click(lab, canvas, Button::Command1);
-  EXPECT_EQ(lab.text1.Read(), 1.0);
-  EXPECT_EQ(lab.text4.Read(), 1.0);
-  expectStored(view(lab, coherent::Wave::One), {0, 215, 0});
+  coherent::stepWaveNumber(lab.state, canvas, Wave::One, +1);
+  EXPECT_EQ(lab.state.wave1.waveNumber.Read(), 1.0);
+  EXPECT_EQ(lab.state.wave1.redSteps.Read(), 1.0);
+  expectStored(lab.state.wave1, {0, 215, 0});
   expectChainColour(twoWaves(canvas).wave1, {0, 215, 0});
 }
 
 TEST(WaveNumberButtons, UpTrianglesPaintABluishBackground) {
-  const std::pair<Button, ui::Rgb> cases[] = {{Button::Command1, kGrey},
-                                              {Button::Command5, kBluish},
-                                              {Button::Command21, kGrey},
-                                              {Button::Command22, kBluish}};
-  for (const auto& [button, background] : cases) {
+  const std::pair<Step, ui::Rgb> cases[] = {{waveNumberUp(Wave::One), kGrey},
+                                            {waveNumberDown(Wave::One), kBluish},
+                                            {waveNumberUp(Wave::Two), kGrey},
+                                            {waveNumberDown(Wave::Two), kBluish}};
+  for (const auto& [step, background] : cases) {
     Lab lab;
     RecordingCanvas canvas;
-    click(lab, canvas, button);
+    run(lab, canvas, step);
     const CanvasCall& box = canvas.calls().at(1);
-    EXPECT_EQ(box.kind, CallKind::FilledBox) << nameOf(button);
-    EXPECT_EQ(box.color, background) << nameOf(button);
+    EXPECT_EQ(box.kind, CallKind::FilledBox) << nameOf(step);
+    EXPECT_EQ(box.color, background) << nameOf(step);
   }
 }
 
 TEST(WaveNumberButtons, CoincidingWavesAreStillDrawnBothWithMarkers) {
   Lab lab;
   RecordingCanvas canvas;
-  clickTimes(lab, canvas, Button::Command4, 3);
-  click(lab, canvas, Button::Command6);
-  click(lab, canvas, Button::Command23);
-  ASSERT_EQ(lab.text23.Text(), " 0");
-  const int writes = lab.text23.writes;
-  click(lab, canvas, Button::Command1);
+  runTimes(lab, canvas, offsetUp(), 3);
+  coherent::stepPhase(lab.state, canvas, Wave::One, +1);
+  coherent::stepPhase(lab.state, canvas, Wave::Two, +1);
+  ASSERT_EQ(lab.display.Text(), " 0");
+  const int writes = lab.display.writes;
+  coherent::stepWaveNumber(lab.state, canvas, Wave::One, +1);
   canvas.clear();
-  click(lab, canvas, Button::Command21);  // equal wave numbers, counts and offsets again
+  coherent::stepWaveNumber(lab.state, canvas, Wave::Two,
+                           +1);  // equal wave numbers, counts and offsets again
 
-  ASSERT_EQ(lab.text1.Read(), lab.text15.Read());
+  ASSERT_EQ(lab.state.wave1.waveNumber.Read(), lab.state.wave2.waveNumber.Read());
   const TwoWaves waves = twoWaves(canvas);
   ASSERT_EQ(waves.wave2.size(), kChain);
   EXPECT_EQ(waves.wave2.front().y1, waves.wave1.front().y1);  // wave 2 drawn over wave 1
   EXPECT_EQ(canvas.count(CallKind::Line), 0u);
-  EXPECT_EQ(lab.text23.Text(), " 0");
-  EXPECT_EQ(lab.text23.writes, writes);
+  EXPECT_EQ(lab.display.Text(), " 0");
+  EXPECT_EQ(lab.display.writes, writes);
 }
 
 TEST(WaveNumberButtons, TheDisplayKeepsItsValueWhenTheWaveNumbersComeToDiffer) {
   Lab lab;
   RecordingCanvas canvas;
-  click(lab, canvas, Button::Command6);
-  click(lab, canvas, Button::Command1);
-  EXPECT_EQ(lab.text23.Text(), " .035");
+  coherent::stepPhase(lab.state, canvas, Wave::One, +1);
+  coherent::stepWaveNumber(lab.state, canvas, Wave::One, +1);
+  EXPECT_EQ(lab.display.Text(), " .035");
 }
 
 TEST(WaveNumberButtons, GreenBelowZeroIsStoredAndDrawnAsNone) {
   Lab lab;
   NullCanvas nowhere;
-  for (Button b : {Button::Command5, Button::Command1, Button::Command5, Button::Command1}) {
-    click(lab, nowhere, b);
+  for (Step b : {waveNumberDown(Wave::One), waveNumberUp(Wave::One), waveNumberDown(Wave::One),
+                 waveNumberUp(Wave::One)}) {
+    run(lab, nowhere, b);
   }
-  expectStored(view(lab, coherent::Wave::One), {0, 180, 0});
-  clickTimes(lab, nowhere, Button::Command5, 5);
+  expectStored(lab.state.wave1, {0, 180, 0});
+  runTimes(lab, nowhere, waveNumberDown(Wave::One), 5);
   RecordingCanvas canvas;
-  click(lab, canvas, Button::Command5);
-  EXPECT_EQ(lab.text1.Read(), 0.52);
-  EXPECT_EQ(lab.text4.Read(), 8.0);
-  EXPECT_EQ(lab.text7.Text(), "-30");
-  expectStored(view(lab, coherent::Wave::One), {250, -30, 0});
+  coherent::stepWaveNumber(lab.state, canvas, Wave::One, -1);
+  EXPECT_EQ(lab.state.wave1.waveNumber.Read(), 0.52);
+  EXPECT_EQ(lab.state.wave1.redSteps.Read(), 8.0);
+  EXPECT_EQ(lab.state.wave1.waveColor.green.Text(), "-30");
+  expectStored(lab.state.wave1, {250, -30, 0});
   expectChainColour(twoWaves(canvas).wave1, {250, 0, 0});
 
   // Every later redraw of that wave meets the stored component again.
   canvas.clear();
-  click(lab, canvas, Button::Command3);
+  coherent::stepVerticalOffset(lab.state, canvas, -1);
   expectChainColour(twoWaves(canvas).wave1, {250, 0, 0});
-  EXPECT_EQ(lab.text7.Text(), "-30");
+  EXPECT_EQ(lab.state.wave1.waveColor.green.Text(), "-30");
 }
 
 TEST(WaveNumberButtons, TwoThousandClicksTakeRedPastTheSixteenBitRange) {
   // 1 -> 1.08, then back and forth between 1.16 and 1.08: each visit above 1.08 adds a violet step.
   Lab lab;
   NullCanvas nowhere;
-  click(lab, nowhere, Button::Command1);
+  coherent::stepWaveNumber(lab.state, nowhere, Wave::One, +1);
   for (int i = 1; i < 1999; ++i)
-    click(lab, nowhere, i % 2 == 1 ? Button::Command1 : Button::Command5);
+    run(lab, nowhere, i % 2 == 1 ? waveNumberUp(Wave::One) : waveNumberDown(Wave::One));
   RecordingCanvas canvas;
-  click(lab, canvas, Button::Command1);
+  coherent::stepWaveNumber(lab.state, canvas, Wave::One, +1);
 
-  EXPECT_EQ(lab.text24.Text(), " 2000");
-  EXPECT_EQ(lab.text1.Read(), 1.16);
-  EXPECT_EQ(lab.text3.Text(), " 1000");
-  EXPECT_EQ(lab.text6.Text(), " 50000");
-  EXPECT_GT(lab.text6.Read(), 32767.0);
+  EXPECT_EQ(lab.state.waveClickCount.Text(), " 2000");
+  EXPECT_EQ(lab.state.wave1.waveNumber.Read(), 1.16);
+  EXPECT_EQ(lab.state.wave1.violetSteps.Text(), " 1000");
+  EXPECT_EQ(lab.state.wave1.waveColor.red.Text(), " 50000");
+  EXPECT_GT(lab.state.wave1.waveColor.red.Read(), 32767.0);
   expectChainColour(twoWaves(canvas).wave1, {255, 0, 250});
 
   canvas.clear();
-  click(lab, canvas, Button::Command5);
-  EXPECT_EQ(lab.text6.Text(), " 30000");
-  expectStored(view(lab, coherent::Wave::One), {30000, 250, 240});
+  coherent::stepWaveNumber(lab.state, canvas, Wave::One, -1);
+  EXPECT_EQ(lab.state.wave1.waveColor.red.Text(), " 30000");
+  expectStored(lab.state.wave1, {30000, 250, 240});
   expectChainColour(twoWaves(canvas).wave1, {255, 250, 240});
   expectChainColour(twoWaves(canvas).wave2, kGreen);
 }

@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "tests/coherent/Lab.h"
+#include "tests/support/CanvasSizes.h"
 #include "ui/qt/RasterCanvas.h"
 
 namespace coherent_test {
@@ -15,6 +17,33 @@ constexpr ui::Rgb kGrey{150, 150, 150};
 constexpr ui::Rgb kGreen{0, 250, 0};
 constexpr ui::Rgb kBlack{0, 0, 0};
 constexpr ui::Rgb kNearBlack{5, 5, 5};
+
+TEST(TwoWaveScene, StartsFromTheLaboratorysTexts) {
+  const Lab lab;
+  const std::map<std::string, std::string> expected = {
+      {"wave1.waveNumber", "1"},
+      {"wave1.phase", "0"},
+      {"wave1.phaseStepCount", "0"},
+      {"wave1.verticalOffset", "2"},
+      {"wave1.waveColor.red", "0"},
+      {"wave1.waveColor.green", "250"},
+      {"wave1.waveColor.blue", "0"},
+      {"wave1.violetSteps", "0"},
+      {"wave1.redSteps", "0"},
+      {"wave2.waveNumber", "1"},
+      {"wave2.phase", "0"},
+      {"wave2.phaseStepCount", "0"},
+      {"wave2.verticalOffset", "-1"},
+      {"wave2.waveColor.red", "0"},
+      {"wave2.waveColor.green", "250"},
+      {"wave2.waveColor.blue", "0"},
+      {"wave2.violetSteps", "0"},
+      {"wave2.redSteps", "0"},
+      {"waveClickCount", "0"},
+      {"display", ""},
+  };
+  EXPECT_EQ(lab.texts(), expected);
+}
 
 TEST(TwoWaveScene, FullRedrawMakesItsCallsInOrder) {
   Lab lab;
@@ -146,7 +175,7 @@ TEST(TwoWaveScene, FirstRedrawDrawsWaveOneHollowAndEveryLaterOneFilled) {
 
 struct MarkerCase {
   const char* name;
-  Button button;
+  Step step;
   int clicks;
   const char* phaseText;
   double markerX;
@@ -154,19 +183,19 @@ struct MarkerCase {
 
 TEST(TwoWaveScene, PhaseClicksMoveTheMarkerOfTheirWaveOnly) {
   const MarkerCase cases[] = {
-      {"one down click", Button::Command6, 1, " .224", 1.35},
-      {"two down clicks", Button::Command6, 2, " .448", 1.13},
-      {"seven down clicks", Button::Command6, 7, " 1.568", 0.01},
-      {"fourteen down clicks", Button::Command6, 14, " 3.136", -1.56},
-      {"one up click", Button::Command7, 1, "-.224", 1.8},
-      {"fourteen up clicks", Button::Command7, 14, "-3.136", 4.71},
+      {"one down click", phaseUp(Wave::One), 1, " .224", 1.35},
+      {"two down clicks", phaseUp(Wave::One), 2, " .448", 1.13},
+      {"seven down clicks", phaseUp(Wave::One), 7, " 1.568", 0.01},
+      {"fourteen down clicks", phaseUp(Wave::One), 14, " 3.136", -1.56},
+      {"one up click", phaseDown(Wave::One), 1, "-.224", 1.8},
+      {"fourteen up clicks", phaseDown(Wave::One), 14, "-3.136", 4.71},
   };
   for (const MarkerCase& c : cases) {
     SCOPED_TRACE(c.name);
     Lab lab;
     RecordingCanvas canvas;
-    clickTimes(lab, canvas, c.button, c.clicks);
-    EXPECT_EQ(lab.text2.Text(), c.phaseText);
+    runTimes(lab, canvas, c.step, c.clicks);
+    EXPECT_EQ(lab.state.wave1.phase.Text(), c.phaseText);
     canvas.clear();
     coherent::redrawWaves(lab.state, canvas, coherent::Background);
     const TwoWaves waves = twoWaves(canvas);
@@ -179,8 +208,8 @@ TEST(TwoWaveScene, PhaseClicksMoveTheMarkerOfTheirWaveOnly) {
 TEST(TwoWaveScene, AtWaveNumber108TheMarkerTakesTheLastPassingSample) {
   Lab lab;
   RecordingCanvas canvas;
-  click(lab, canvas, Button::Command1);
-  ASSERT_EQ(lab.text1.Read(), 1.08);
+  coherent::stepWaveNumber(lab.state, canvas, Wave::One, +1);
+  ASSERT_EQ(lab.state.wave1.waveNumber.Read(), 1.08);
   const TwoWaves waves = twoWaves(canvas);
   EXPECT_NEAR(waves.marker1.x1, 1.46, 1e-6);
   EXPECT_NEAR(waves.marker1.y1, std::sin(1.08 * 1.46) + 2.0, 1e-5);
@@ -195,11 +224,11 @@ struct CrestLeavesCase {
 };
 
 // Clicks on wave 1's phase, all but the last on a canvas nobody looks at.
-TwoWaves afterPhaseClicks(Lab& lab, Button button, int clicks) {
+TwoWaves afterPhaseClicks(Lab& lab, Step step, int clicks) {
   NullCanvas nowhere;
-  clickTimes(lab, nowhere, button, clicks - 1);
+  runTimes(lab, nowhere, step, clicks - 1);
   RecordingCanvas canvas;
-  click(lab, canvas, button);
+  run(lab, canvas, step);
   return twoWaves(canvas);
 }
 
@@ -210,25 +239,25 @@ TEST(TwoWaveScene, WaveOneWithoutItsCrestInViewIsMarkedAtTheCentre) {
       {"wave number 1.32", " 1.32", 84, 70},
   };
   for (const CrestLeavesCase& c : cases) {
-    for (const auto& [button, leave] : {std::pair{Button::Command6, c.downClicksToLeave},
-                                        std::pair{Button::Command7, c.upClicksToLeave}}) {
-      SCOPED_TRACE(std::string(c.name) + ", " + nameOf(button));
+    for (const auto& [step, leave] : {std::pair{phaseUp(Wave::One), c.downClicksToLeave},
+                                      std::pair{phaseDown(Wave::One), c.upClicksToLeave}}) {
+      SCOPED_TRACE(std::string(c.name) + ", " + nameOf(step));
       {
         Lab lab;
-        lab.text1.SetText(c.waveNumberText);
-        const TwoWaves waves = afterPhaseClicks(lab, button, leave - 1);
+        lab.state.wave1.waveNumber.SetText(c.waveNumberText);
+        const TwoWaves waves = afterPhaseClicks(lab, step, leave - 1);
         // Still on the crest (within the test's window), which now lies within 0.224 / k of the
         // edge.
-        const double k = lab.text1.Read();
-        const double crestX = (1.57 - lab.text2.Read()) / k;
+        const double k = lab.state.wave1.waveNumber.Read();
+        const double crestX = (1.57 - lab.state.wave1.phase.Read()) / k;
         EXPECT_NEAR(waves.marker1.x1, crestX, 0.01 / k + 1e-5);
         EXPECT_GT(std::fabs(crestX), 13.0 - 0.224 / k);
         EXPECT_NEAR(waves.marker1.y1, 3.0, 1e-3);
       }
       {
         Lab lab;
-        lab.text1.SetText(c.waveNumberText);
-        const TwoWaves waves = afterPhaseClicks(lab, button, leave);
+        lab.state.wave1.waveNumber.SetText(c.waveNumberText);
+        const TwoWaves waves = afterPhaseClicks(lab, step, leave);
         EXPECT_EQ(waves.marker1.x1, 0.0f);
         EXPECT_EQ(waves.marker1.y1, 0.0f);
         EXPECT_NEAR(waves.marker2.x1, 1.58, 1e-6);  // wave 2 keeps its own crest
@@ -240,7 +269,7 @@ TEST(TwoWaveScene, WaveOneWithoutItsCrestInViewIsMarkedAtTheCentre) {
 
 TEST(TwoWaveScene, WaveTwoWithoutItsCrestInViewIsMarkedOnWaveOnesMarker) {
   Lab lab;
-  const TwoWaves waves = afterPhaseClicks(lab, Button::Command23, 66);
+  const TwoWaves waves = afterPhaseClicks(lab, phaseUp(Wave::Two), 66);
   EXPECT_NEAR(waves.marker1.x1, 1.58, 1e-6);
   EXPECT_EQ(waves.marker2.x1, waves.marker1.x1);
   EXPECT_EQ(waves.marker2.y1, waves.marker1.y1);
@@ -249,8 +278,8 @@ TEST(TwoWaveScene, WaveTwoWithoutItsCrestInViewIsMarkedOnWaveOnesMarker) {
 TEST(TwoWaveScene, BothWithoutTheirCrestsInViewAreMarkedAtTheCentre) {
   Lab lab;
   NullCanvas nowhere;
-  clickTimes(lab, nowhere, Button::Command23, 66);
-  const TwoWaves waves = afterPhaseClicks(lab, Button::Command6, 66);
+  runTimes(lab, nowhere, phaseUp(Wave::Two), 66);
+  const TwoWaves waves = afterPhaseClicks(lab, phaseUp(Wave::One), 66);
   EXPECT_EQ(waves.marker1.x1, 0.0f);
   EXPECT_EQ(waves.marker1.y1, 0.0f);
   EXPECT_EQ(waves.marker2.x1, 0.0f);
@@ -262,10 +291,10 @@ TEST(TwoWaveScene, TheSameFieldsGiveTheSamePictureWhateverTheClicks) {
   Lab viaWave1First;
   RecordingCanvas a;
   RecordingCanvas b;
-  click(viaWave2First, a, Button::Command23);
-  click(viaWave2First, a, Button::Command6);
-  click(viaWave1First, b, Button::Command6);
-  click(viaWave1First, b, Button::Command23);
+  coherent::stepPhase(viaWave2First.state, a, Wave::Two, +1);
+  coherent::stepPhase(viaWave2First.state, a, Wave::One, +1);
+  coherent::stepPhase(viaWave1First.state, b, Wave::One, +1);
+  coherent::stepPhase(viaWave1First.state, b, Wave::Two, +1);
   a.clear();
   b.clear();
   coherent::redrawWaves(viaWave2First.state, a, coherent::Background);
@@ -280,10 +309,10 @@ TEST(TwoWaveScene, TheSameFieldsGiveTheSamePictureWhateverTheClicks) {
   // Down and back up again draws the first picture.
   Lab roundTrip;
   RecordingCanvas c;
-  click(roundTrip, c, Button::Command6);
-  click(roundTrip, c, Button::Command7);
-  click(roundTrip, c, Button::Command3);
-  click(roundTrip, c, Button::Command4);
+  coherent::stepPhase(roundTrip.state, c, Wave::One, +1);
+  coherent::stepPhase(roundTrip.state, c, Wave::One, -1);
+  coherent::stepVerticalOffset(roundTrip.state, c, -1);
+  coherent::stepVerticalOffset(roundTrip.state, c, +1);
   c.clear();
   coherent::redrawWaves(roundTrip.state, c, coherent::Background);
   Lab untouched;
@@ -316,12 +345,12 @@ TEST(WaveColour, StoredComponentsAreDrawnWithinTheCanvasRange) {
 
 TEST(WaveColour, EveryRedrawDrawsTheStoredColourClamped) {
   Lab lab;
-  lab.text6.SetText(" 1000000000000000000000");
-  lab.text7.SetText("-30");
-  lab.text8.SetText(" 77");
-  lab.text20.SetText("-1000000000000000000000");
-  lab.text21.SetText(" 32800");
-  lab.text22.SetText(" 255");
+  lab.state.wave1.waveColor.red.SetText(" 1000000000000000000000");
+  lab.state.wave1.waveColor.green.SetText("-30");
+  lab.state.wave1.waveColor.blue.SetText(" 77");
+  lab.state.wave2.waveColor.red.SetText("-1000000000000000000000");
+  lab.state.wave2.waveColor.green.SetText(" 32800");
+  lab.state.wave2.waveColor.blue.SetText(" 255");
   const TwoWaves waves = twoWaves(secondHoverRedraw(lab));
   ASSERT_EQ(waves.wave1.size(), kChain);
   EXPECT_EQ(waves.wave1.front().color, (ui::Rgb{255, 0, 77}));
@@ -329,8 +358,8 @@ TEST(WaveColour, EveryRedrawDrawsTheStoredColourClamped) {
   EXPECT_EQ(waves.wave2.front().color, (ui::Rgb{0, 255, 255}));
   EXPECT_EQ(waves.wave2.back().color, (ui::Rgb{0, 255, 255}));
   // The stored texts are left as they were.
-  EXPECT_EQ(lab.text7.Text(), "-30");
-  EXPECT_EQ(lab.text21.Text(), " 32800");
+  EXPECT_EQ(lab.state.wave1.waveColor.green.Text(), "-30");
+  EXPECT_EQ(lab.state.wave2.waveColor.green.Text(), " 32800");
 }
 
 struct ExtremeCase {
@@ -340,22 +369,24 @@ struct ExtremeCase {
 
 const std::vector<ExtremeCase>& extremeCases() {
   static const std::vector<ExtremeCase> cases = {
-      {"wave 2 a million units up", [](Lab& l) { l.text14.SetText(" 1000000"); }},
-      {"wave 2 a million units down", [](Lab& l) { l.text14.SetText("-1000000"); }},
+      {"wave 2 a million units up",
+       [](Lab& l) { l.state.wave2.verticalOffset.SetText(" 1000000"); }},
+      {"wave 2 a million units down",
+       [](Lab& l) { l.state.wave2.verticalOffset.SetText("-1000000"); }},
       {"a million phase steps either way",
        [](Lab& l) {
-         l.text12.SetText(" 1000000");
-         l.text2.SetText("-224000");
-         l.text11.SetText("-1000000");
-         l.text16.SetText(" 224000");
+         l.state.wave1.phaseStepCount.SetText(" 1000000");
+         l.state.wave1.phase.SetText("-224000");
+         l.state.wave2.phaseStepCount.SetText("-1000000");
+         l.state.wave2.phase.SetText(" 224000");
        }},
       {"a million phase steps, the waves coinciding",
        [](Lab& l) {
-         l.text12.SetText("-1000000");
-         l.text2.SetText(" 224000");
-         l.text11.SetText("-1000000");
-         l.text16.SetText(" 224000");
-         l.text14.SetText(" 2");
+         l.state.wave1.phaseStepCount.SetText("-1000000");
+         l.state.wave1.phase.SetText(" 224000");
+         l.state.wave2.phaseStepCount.SetText("-1000000");
+         l.state.wave2.phase.SetText(" 224000");
+         l.state.wave2.verticalOffset.SetText(" 2");
        }},
   };
   return cases;
@@ -373,16 +404,16 @@ TEST(ExtremeStates, AreDrawnOnTheRecordingCanvas) {
       ASSERT_TRUE(std::isfinite(call.x1) && std::isfinite(call.y1));
     }
     canvas.clear();
-    click(lab, canvas, Button::Command6);
-    click(lab, canvas, Button::Command3);
-    click(lab, canvas, Button::Command21);
+    coherent::stepPhase(lab.state, canvas, Wave::One, +1);
+    coherent::stepVerticalOffset(lab.state, canvas, -1);
+    coherent::stepWaveNumber(lab.state, canvas, Wave::Two, +1);
     EXPECT_GT(canvas.drawingCalls(), 0u);
   }
 }
 
 TEST(ExtremeStates, FarOffTheCanvasWaveTwoKeepsItsMarkerOnItself) {
   Lab lab;
-  lab.text14.SetText(" 1000000");
+  lab.state.wave2.verticalOffset.SetText(" 1000000");
   const TwoWaves waves = twoWaves(secondHoverRedraw(lab));
   EXPECT_NEAR(waves.marker2.x1, 1.58, 1e-6);
   EXPECT_NEAR(waves.marker2.y1, 1000001.0, 0.5);
@@ -403,11 +434,11 @@ TEST(ExtremeStates, AreDrawnOnTheRasterCanvas) {
     SCOPED_TRACE(c.name);
     Lab lab;
     c.setUp(lab);
-    ui::RasterCanvas canvas(721, 477);
+    ui::RasterCanvas canvas(support::LaboratoryCanvasWidth, support::LaboratoryCanvasHeight);
     coherent::hoverRedraw(lab.state, canvas);
-    click(lab, canvas, Button::Command6);
-    click(lab, canvas, Button::Command3);
-    click(lab, canvas, Button::Command5);
+    coherent::stepPhase(lab.state, canvas, Wave::One, +1);
+    coherent::stepVerticalOffset(lab.state, canvas, -1);
+    coherent::stepWaveNumber(lab.state, canvas, Wave::One, -1);
     EXPECT_EQ(canvas.image().pixel(1, 1), qRgb(150, 150, 160));
   }
 }

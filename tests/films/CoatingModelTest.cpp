@@ -43,7 +43,7 @@ class LoggedVisibility final : public ui::Visibility {
 struct Moment {
   std::size_t points;
   bool lastCallRefresh;
-  bool text18, text19, text20;
+  bool reflectionBox, cancellationBox, energyBox;
 };
 
 struct CoatingRun {
@@ -56,7 +56,7 @@ struct CoatingRun {
   Moment now() const {
     return {canvas.count(CallKind::PSet),
             !canvas.calls().empty() && canvas.calls().back().kind == CallKind::Refresh,
-            text18.IsVisible(), text19.IsVisible(), text20.IsVisible()};
+            reflectionBox.IsVisible(), cancellationBox.IsVisible(), energyBox.IsVisible()};
   }
   void withPauses() {
     model.framePause = [this] {
@@ -69,10 +69,11 @@ struct CoatingRun {
   RecordingCanvas canvas;
   support::RecordingMessageBox boxes;
   std::vector<std::string> log;
-  LoggedVisibility text18{"Text18", log};
-  LoggedVisibility text19{"Text19", log};
-  LoggedVisibility text20{"Text20", log};
-  films::CoatingModel model{filmClickCount, canvas, boxes, text18, text19, text20, {}};
+  LoggedVisibility reflectionBox{"reflection box", log};
+  LoggedVisibility cancellationBox{"cancellation box", log};
+  LoggedVisibility energyBox{"energy box", log};
+  films::CoatingModel model{filmClickCount,  canvas,    boxes, reflectionBox,
+                            cancellationBox, energyBox, {}};
   std::vector<Moment> atBoxes;
   std::vector<Moment> atPauses;
 };
@@ -277,16 +278,18 @@ TEST(CoatingModel, ExplanationBoxesOneAtATimeBetweenTheMessageBoxes) {
   CoatingRun run;
   run.withPauses();
   films::CoatingModelAnimation(run.model);
-  std::vector<std::string> expected = {"box 1",         "Text18 shown", "box 2",
-                                       "Text18 hidden", "Text19 shown", "box 3"};
+  std::vector<std::string> expected = {
+      "box 1", "reflection box shown", "box 2", "reflection box hidden", "cancellation box shown",
+      "box 3"};
   for (int j = 0; j < 10; ++j) expected.push_back("pause");
-  for (const char* e : {"box 4", "Text19 hidden", "Text20 shown", "box 5", "Text20 hidden"}) {
+  for (const char* e :
+       {"box 4", "cancellation box hidden", "energy box shown", "box 5", "energy box hidden"}) {
     expected.push_back(e);
   }
   EXPECT_EQ(run.log, expected);
-  EXPECT_FALSE(run.text18.IsVisible());
-  EXPECT_FALSE(run.text19.IsVisible());
-  EXPECT_FALSE(run.text20.IsVisible());
+  EXPECT_FALSE(run.reflectionBox.IsVisible());
+  EXPECT_FALSE(run.cancellationBox.IsVisible());
+  EXPECT_FALSE(run.energyBox.IsVisible());
 }
 
 TEST(CoatingModel, WhatIsOnShowAtEachMessageBox) {
@@ -294,7 +297,7 @@ TEST(CoatingModel, WhatIsOnShowAtEachMessageBox) {
   films::CoatingModelAnimation(run.model);
   struct Row {
     std::size_t points;
-    bool text18, text19, text20;
+    bool reflectionBox, cancellationBox, energyBox;
   };
   const Row rows[] = {
       {10600, false, false, false},  // W1
@@ -309,9 +312,9 @@ TEST(CoatingModel, WhatIsOnShowAtEachMessageBox) {
     const Moment& m = run.atBoxes[b];
     EXPECT_EQ(m.points, rows[b].points);
     EXPECT_TRUE(m.lastCallRefresh) << "the canvas was not put on the screen before the box";
-    EXPECT_EQ(m.text18, rows[b].text18);
-    EXPECT_EQ(m.text19, rows[b].text19);
-    EXPECT_EQ(m.text20, rows[b].text20);
+    EXPECT_EQ(m.reflectionBox, rows[b].reflectionBox);
+    EXPECT_EQ(m.cancellationBox, rows[b].cancellationBox);
+    EXPECT_EQ(m.energyBox, rows[b].energyBox);
   }
 }
 
@@ -357,8 +360,8 @@ TEST(CoatingModel, RaisesTheClickCountOncePerRunAndDrawsTheSameEachTime) {
 TEST(CoatingModel, EndsTheWedgeScenesFirstPicture) {
   CoatingRun run;
   films::CoatingModelAnimation(run.model);
-  ui::StateField markerX{"0"}, sourceX{"-120"}, bandStep{"0"};
-  films::WedgeFilmState wedge{markerX, sourceX, bandStep, run.filmClickCount};
+  films::WedgeFilmState wedge;
+  wedge.filmClickCount = run.filmClickCount;  // the window's two scenes share the count
   RecordingCanvas canvas;
   films::hoverRedraw(wedge, canvas);
   EXPECT_TRUE(canvas.calls().empty());

@@ -20,7 +20,7 @@ struct StopCase {
   // What was on show when the run stopped.
   std::size_t boxesShown;
   int pausesMade;
-  bool text18, text19, text20;
+  bool reflectionBox, cancellationBox, energyBox;
 };
 
 const StopCase kStops[] = {
@@ -36,7 +36,7 @@ TEST(CoatingModelStop, NothingMoreIsDrawnAfterTheStop) {
     ui::StateField count{"0"};
     support::RecordingCanvas canvas;
     support::RecordingMessageBox boxes;
-    support::FakeVisibility text18, text19, text20;
+    support::FakeVisibility reflectionBox, cancellationBox, energyBox;
     bool ending = false;
     std::size_t callsAtStop = 0;
     int pauses = 0;
@@ -50,9 +50,9 @@ TEST(CoatingModelStop, NothingMoreIsDrawnAfterTheStop) {
     films::CoatingModel model{count,
                               canvas,
                               boxes,
-                              text18,
-                              text19,
-                              text20,
+                              reflectionBox,
+                              cancellationBox,
+                              energyBox,
                               [&] {
                                 if (++pauses == c.frame) stopNow();
                               },
@@ -64,9 +64,9 @@ TEST(CoatingModelStop, NothingMoreIsDrawnAfterTheStop) {
     EXPECT_EQ(canvas.calls().size(), callsAtStop) << c.name << ": drawn after the stop";
     EXPECT_EQ(boxes.boxes.size(), c.boxesShown) << c.name;
     EXPECT_EQ(pauses, c.pausesMade) << c.name;
-    EXPECT_EQ(text18.IsVisible(), c.text18) << c.name;
-    EXPECT_EQ(text19.IsVisible(), c.text19) << c.name;
-    EXPECT_EQ(text20.IsVisible(), c.text20) << c.name;
+    EXPECT_EQ(reflectionBox.IsVisible(), c.reflectionBox) << c.name;
+    EXPECT_EQ(cancellationBox.IsVisible(), c.cancellationBox) << c.name;
+    EXPECT_EQ(energyBox.IsVisible(), c.energyBox) << c.name;
   }
 }
 
@@ -75,12 +75,13 @@ TEST(CoatingModelStop, AQueryThatNeverStopsLetsTheRunEnd) {
   ui::StateField count{"0"};
   support::RecordingCanvas canvas;
   support::RecordingMessageBox boxes;
-  support::FakeVisibility text18, text19, text20;
+  support::FakeVisibility reflectionBox, cancellationBox, energyBox;
   int asked = 0;
-  films::CoatingModel model{count, canvas, boxes, text18, text19, text20, {}, [&] {
-                              ++asked;
-                              return false;
-                            }};
+  films::CoatingModel model{
+      count, canvas, boxes, reflectionBox, cancellationBox, energyBox, {}, [&] {
+        ++asked;
+        return false;
+      }};
   films::CoatingModelAnimation(model);
   EXPECT_EQ(boxes.boxes.size(), 5u);
   // Once after each box and each frame.

@@ -7,6 +7,7 @@
 
 #include "films/CoatingModel.h"
 #include "films/WedgeFilm.h"
+#include "tests/support/CanvasSizes.h"
 #include "tests/support/Fakes.h"
 #include "ui/qt/RasterCanvas.h"
 
@@ -15,8 +16,8 @@ namespace {
 using ui::RasterCanvas;
 using ui::Rgb;
 
-constexpr int Width = 753;
-constexpr int Height = 469;
+constexpr int Width = support::ThinFilmCanvasWidth;
+constexpr int Height = support::ThinFilmCanvasHeight;
 
 QRgb rgb(Rgb c) { return qRgb(c.red, c.green, c.blue); }
 QRgb at(const RasterCanvas& canvas, int x, int y) {
@@ -39,15 +40,14 @@ int countOf(const RasterCanvas& canvas, QRgb color, int fromColumn = 0, int toCo
 void runCoatingModel(RasterCanvas& canvas) {
   ui::StateField count{"0"};
   support::RecordingMessageBox boxes;
-  support::FakeVisibility t18, t19, t20;
-  films::CoatingModel model{count, canvas, boxes, t18, t19, t20, {}};
+  support::FakeVisibility reflection, cancellation, energy;
+  films::CoatingModel model{count, canvas, boxes, reflection, cancellation, energy, {}};
   films::CoatingModelAnimation(model);
 }
 
 TEST(WedgeFilmPicture, FirstPictureShowsAirGlassFilmMarkerEyeAndBeam) {
   RasterCanvas canvas(Width, Height);
-  ui::StateField markerX{"0"}, sourceX{"-120"}, bandStep{"0"}, count{"0"};
-  films::WedgeFilmState state{markerX, sourceX, bandStep, count};
+  films::WedgeFilmState state;
   films::hoverRedraw(state, canvas);
 
   struct Probe {

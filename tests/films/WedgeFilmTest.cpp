@@ -37,13 +37,7 @@ std::string describe(Rgb c) {
 }
 
 // The thin-film window's four fields at their initial texts.
-struct Fields {
-  ui::StateField markerX{"0"};
-  ui::StateField sourceX{"-120"};
-  ui::StateField bandStep{"0"};
-  ui::StateField filmClickCount{"0"};
-  films::WedgeFilmState state{markerX, sourceX, bandStep, filmClickCount};
-};
+using Fields = films::WedgeFilmState;
 
 // One drawing of the scene, split into its parts by the order in which the scene draws them.
 struct WedgePicture {
@@ -119,15 +113,23 @@ WedgePicture click(Fields& f, int sigma, int times = 1) {
   RecordingCanvas canvas;
   for (int t = 0; t < times; ++t) {
     canvas.clear();
-    films::moveObservationPoint(f.state, canvas, sigma);
+    films::moveObservationPoint(f, canvas, sigma);
   }
   return parse(canvas.calls());
+}
+
+TEST(WedgeFilmState, StartsFromTheThinFilmWindowsTexts) {
+  const Fields f;
+  EXPECT_EQ(f.markerX.Text(), "0");
+  EXPECT_EQ(f.sourceX.Text(), "-120");
+  EXPECT_EQ(f.bandStep.Text(), "0");
+  EXPECT_EQ(f.filmClickCount.Text(), "0");
 }
 
 TEST(WedgeFilmScene, FirstPictureDrawsBackgroundAirGlassMarkerAndEyeInOrder) {
   Fields f;
   RecordingCanvas canvas;
-  films::hoverRedraw(f.state, canvas);
+  films::hoverRedraw(f, canvas);
   const WedgePicture p = parse(canvas.calls());
 
   EXPECT_EQ(p.scale.x1, -134.0f);
@@ -258,7 +260,7 @@ TEST(WedgeFilmScene, WhiteBeamEndsOnTheFilmParallelToTheMarkerRay) {
     WedgePicture pic;
     if (row.hover) {
       RecordingCanvas canvas;
-      films::hoverRedraw(f.state, canvas);
+      films::hoverRedraw(f, canvas);
       pic = parse(canvas.calls());
     }
     if (row.leftClicks > 0) pic = click(f, +1, row.leftClicks);
@@ -303,7 +305,7 @@ TEST(WedgeFilmScene, IncidentRaysAndDottedRayToTheEye) {
     WedgePicture pic;
     if (row.sigma == 0) {
       RecordingCanvas canvas;
-      films::hoverRedraw(f.state, canvas);
+      films::hoverRedraw(f, canvas);
       pic = parse(canvas.calls());
     } else {
       pic = click(f, row.sigma);
@@ -434,7 +436,7 @@ TEST(InterferenceColorTable, EveryWholeBandStepFromMinusTwelveToFifteen) {
 TEST(WedgeFilmArrows, LeftAndRightStepTheFieldsAndCountTheClicks) {
   Fields f;
   RecordingCanvas canvas;
-  films::moveObservationPoint(f.state, canvas, +1);
+  films::moveObservationPoint(f, canvas, +1);
   EXPECT_EQ(f.markerX.Text(), "-1");
   EXPECT_EQ(f.sourceX.Text(), "-121");
   EXPECT_EQ(f.bandStep.Text(), " 1");
@@ -445,7 +447,7 @@ TEST(WedgeFilmArrows, LeftAndRightStepTheFieldsAndCountTheClicks) {
   EXPECT_EQ(afterLeft.incident[3].x2, -8.0f);
 
   canvas.clear();
-  films::moveObservationPoint(f.state, canvas, -1);
+  films::moveObservationPoint(f, canvas, -1);
   EXPECT_EQ(f.markerX.Text(), " 0");
   EXPECT_EQ(f.sourceX.Text(), "-120");
   EXPECT_EQ(f.bandStep.Text(), " 0");
@@ -491,8 +493,8 @@ TEST(WedgeFilmHover, DrawsTheFirstPictureOnlyWhileNoClickWasCounted) {
     Fields f;
     f.filmClickCount.SetText(row.count);
     RecordingCanvas canvas;
-    films::hoverRedraw(f.state, canvas);
-    films::hoverRedraw(f.state, canvas);
+    films::hoverRedraw(f, canvas);
+    films::hoverRedraw(f, canvas);
     if (row.draws) {
       EXPECT_EQ(canvas.count(CallKind::Scale), 2u);  // again on every movement
       std::size_t beamLines = 0;
@@ -512,9 +514,9 @@ TEST(WedgeFilmHover, AfterAnArrowClickMovementDrawsNothing) {
   for (int sigma : {+1, -1}) {
     Fields f;
     RecordingCanvas canvas;
-    films::moveObservationPoint(f.state, canvas, sigma);
+    films::moveObservationPoint(f, canvas, sigma);
     canvas.clear();
-    films::hoverRedraw(f.state, canvas);
+    films::hoverRedraw(f, canvas);
     EXPECT_TRUE(canvas.calls().empty()) << "sigma " << sigma;
   }
 }
@@ -527,7 +529,7 @@ TEST(WedgeFilmZeroDivisors, ExitPointBelowTheEyeGivesAStraightRayUp) {
   f.bandStep.SetText("-110");
   f.filmClickCount.SetText(" 110");
   RecordingCanvas canvas;
-  films::moveObservationPoint(f.state, canvas, -1);
+  films::moveObservationPoint(f, canvas, -1);
   ASSERT_EQ(f.markerX.Text(), " 111");
   expectAllFinite(canvas);
   const WedgePicture pic = parse(canvas.calls());
@@ -560,7 +562,7 @@ TEST(WedgeFilmZeroDivisors, MarkerUnderTheTopEdgeGivesBeamLinesStraightDown) {
   f.bandStep.SetText(" 4153");
   f.filmClickCount.SetText(" 4153");
   RecordingCanvas canvas;
-  films::moveObservationPoint(f.state, canvas, +1);
+  films::moveObservationPoint(f, canvas, +1);
   ASSERT_EQ(f.markerX.Text(), "-4154");
   ASSERT_EQ(filmTop(-4154), 100.0);
   expectAllFinite(canvas);

@@ -37,6 +37,13 @@ class FakeText final : public ui::TextControl {
   std::string text_;
 };
 
+// Returns at once, as a learner who only clicks OK does; counts the boxes.
+class DismissingMessageBox final : public ui::MessageBox {
+ public:
+  void Show(std::string_view, std::string_view) override { ++shown; }
+  int shown = 0;
+};
+
 // Remembers every box shown; `onShow` lets a test look at the state while the box "waits".
 class RecordingMessageBox final : public ui::MessageBox {
  public:

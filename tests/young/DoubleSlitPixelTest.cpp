@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/CanvasSizes.h"
 #include "tests/young/SceneSections.h"
 #include "ui/qt/RasterCanvas.h"
 #include "young/DoubleSlit.h"
@@ -13,8 +14,8 @@ namespace {
 
 using namespace youngtest;
 
-constexpr int kWidth = 721;
-constexpr int kHeight = 477;
+constexpr int kWidth = support::LaboratoryCanvasWidth;
+constexpr int kHeight = support::LaboratoryCanvasHeight;
 
 // The view spans x from -133 to 135 and y from 100 down to -100.
 int column(double x) { return static_cast<int>(std::floor((x + 133) * kWidth / 268.0)); }

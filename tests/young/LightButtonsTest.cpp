@@ -5,7 +5,6 @@
 #include "tests/support/Fakes.h"
 #include "tests/support/RecordingCanvas.h"
 #include "tests/young/SceneSections.h"
-#include "ui/core/StateField.h"
 #include "young/DoubleSlit.h"
 
 namespace {
@@ -17,10 +16,8 @@ using support::RecordingCanvas;
 // The laboratory window as the light buttons see it, at load.
 class LightButtons : public ::testing::Test {
  protected:
-  ui::StateField lightIndex{"-1"};
   FakeVisibility previousButton{false};
-  young::SpectrumColors colors{};
-  young::DoubleSlitState state{lightIndex, previousButton, colors};
+  young::DoubleSlitState state{previousButton};
   RecordingCanvas canvas;
 
   void next() { young::nextLight(state, canvas); }
@@ -40,7 +37,7 @@ class LightButtons : public ::testing::Test {
 
 TEST_F(LightButtons, FirstNextClickDrawsWhiteLightAndShowsThePreviousButton) {
   next();
-  EXPECT_EQ(lightIndex.Text(), " 0");
+  EXPECT_EQ(state.lightIndex.Text(), " 0");
   EXPECT_TRUE(previousButton.IsVisible());
   EXPECT_EQ(drawnLight(), 0);
   const SceneSections s(canvas.calls());
@@ -51,7 +48,7 @@ TEST_F(LightButtons, NextStepsThroughEveryLightAndShowsThePreviousButtonEachTime
   for (int n = 0; n <= 7; ++n) {
     canvas.clear();
     next();
-    EXPECT_EQ(lightIndex.Text(), std::string(" ").append(std::to_string(n)));
+    EXPECT_EQ(state.lightIndex.Text(), std::string(" ").append(std::to_string(n)));
     EXPECT_EQ(drawnLight(), n);
     EXPECT_TRUE(previousButton.IsVisible());
     EXPECT_EQ(previousButton.changes, n + 1) << "click to light " << n;
@@ -59,13 +56,13 @@ TEST_F(LightButtons, NextStepsThroughEveryLightAndShowsThePreviousButtonEachTime
 }
 
 TEST_F(LightButtons, PreviousStepsBackToWhiteLightDrawingEachLight) {
-  lightIndex.SetText(" 7");
+  state.lightIndex.SetText(" 7");
   previousButton.SetVisible(true);
   const int shown = previousButton.changes;
   for (int n = 6; n >= 0; --n) {
     canvas.clear();
     previous();
-    EXPECT_EQ(lightIndex.Text(), std::string(" ").append(std::to_string(n)));
+    EXPECT_EQ(state.lightIndex.Text(), std::string(" ").append(std::to_string(n)));
     EXPECT_EQ(drawnLight(), n);
   }
   EXPECT_EQ(previousButton.changes, shown);
@@ -74,28 +71,28 @@ TEST_F(LightButtons, PreviousStepsBackToWhiteLightDrawingEachLight) {
 
 TEST_F(LightButtons, GoesOnFromTheStoredLight) {
   // As after a trip to another window: the field still holds the light last shown.
-  lightIndex.SetText(" 3");
+  state.lightIndex.SetText(" 3");
   next();
-  EXPECT_EQ(lightIndex.Text(), " 4");
+  EXPECT_EQ(state.lightIndex.Text(), " 4");
   EXPECT_EQ(drawnLight(), 4);
   previous();
   canvas.clear();
   previous();
-  EXPECT_EQ(lightIndex.Text(), " 2");
+  EXPECT_EQ(state.lightIndex.Text(), " 2");
   EXPECT_EQ(drawnLight(), 2);
 }
 
 TEST_F(LightButtons, NinthNextClickFromTheStartChangesNothing) {
   for (int i = 0; i < 8; ++i) next();
-  ASSERT_EQ(lightIndex.Text(), " 7");
-  const auto colorsBefore = colors;
+  ASSERT_EQ(state.lightIndex.Text(), " 7");
+  const auto colorsBefore = state.spectrumColors;
   const int changes = previousButton.changes;
   canvas.clear();
   next();
-  EXPECT_EQ(lightIndex.Text(), " 7");
+  EXPECT_EQ(state.lightIndex.Text(), " 7");
   EXPECT_TRUE(canvas.calls().empty());
   EXPECT_EQ(previousButton.changes, changes);
-  EXPECT_TRUE(sameTable(colors, colorsBefore));
+  EXPECT_TRUE(sameTable(state.spectrumColors, colorsBefore));
 }
 
 struct RefusedCase {
@@ -109,12 +106,11 @@ class RefusedClick : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedClick, ChangesNothingAtAll) {
   const RefusedCase& rc = GetParam();
-  ui::StateField lightIndex{rc.text};
   FakeVisibility previousButton{rc.visible};
-  young::SpectrumColors colors{};
-  scribble(colors, 0x333);
-  const young::SpectrumColors before = colors;
-  young::DoubleSlitState state{lightIndex, previousButton, colors};
+  young::DoubleSlitState state{previousButton};
+  state.lightIndex.SetText(rc.text);
+  scribble(state.spectrumColors, 0x333);
+  const young::SpectrumColors before = state.spectrumColors;
   RecordingCanvas canvas;
 
   if (rc.nextButton) {
@@ -122,11 +118,11 @@ TEST_P(RefusedClick, ChangesNothingAtAll) {
   } else {
     young::previousLight(state, canvas);
   }
-  EXPECT_EQ(lightIndex.Text(), rc.text);
+  EXPECT_EQ(state.lightIndex.Text(), rc.text);
   EXPECT_EQ(previousButton.changes, 0);
   EXPECT_EQ(previousButton.IsVisible(), rc.visible);
   EXPECT_TRUE(canvas.calls().empty());
-  EXPECT_TRUE(sameTable(colors, before));
+  EXPECT_TRUE(sameTable(state.spectrumColors, before));
 }
 
 void PrintTo(const RefusedCase& row, std::ostream* out) { *out << row.name; }
