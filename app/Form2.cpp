@@ -134,61 +134,30 @@ void Form2::Command9_Click() { togglePanel(Text25, picture8Visibility_); }
 void Form2::Command12_Click() { togglePanel(Text28, picture9Visibility_); }
 void Form2::Command13_Click() { togglePanel(Text29, picture10Visibility_); }
 
-void Form2::Command10_Click() {
-  young::nextLight(youngState_, Picture1->canvas());
-  Picture1->update();
-}
-void Form2::Command11_Click() {
-  young::previousLight(youngState_, Picture1->canvas());
-  Picture1->update();
-}
+void Form2::Command10_Click() { young::nextLight(youngState_, Picture1->canvas()); }
+void Form2::Command11_Click() { young::previousLight(youngState_, Picture1->canvas()); }
 
 // Wave-number buttons: the down triangle shortens the wave, the up triangle lengthens it.
 void Form2::Command1_Click() {
   coherent::stepWaveNumber(waves_, Picture1->canvas(), Wave::One, +1);
-  Picture1->update();
 }
 void Form2::Command5_Click() {
   coherent::stepWaveNumber(waves_, Picture1->canvas(), Wave::One, -1);
-  Picture1->update();
 }
 void Form2::Command21_Click() {
   coherent::stepWaveNumber(waves_, Picture1->canvas(), Wave::Two, +1);
-  Picture1->update();
 }
 void Form2::Command22_Click() {
   coherent::stepWaveNumber(waves_, Picture1->canvas(), Wave::Two, -1);
-  Picture1->update();
 }
 
 // Phase buttons: the down triangle raises the phase.
-void Form2::Command6_Click() {
-  coherent::stepPhase(waves_, Picture1->canvas(), Wave::One, +1);
-  Picture1->update();
-}
-void Form2::Command7_Click() {
-  coherent::stepPhase(waves_, Picture1->canvas(), Wave::One, -1);
-  Picture1->update();
-}
-void Form2::Command23_Click() {
-  coherent::stepPhase(waves_, Picture1->canvas(), Wave::Two, +1);
-  Picture1->update();
-}
-void Form2::Command24_Click() {
-  coherent::stepPhase(waves_, Picture1->canvas(), Wave::Two, -1);
-  Picture1->update();
-}
+void Form2::Command6_Click() { coherent::stepPhase(waves_, Picture1->canvas(), Wave::One, +1); }
+void Form2::Command7_Click() { coherent::stepPhase(waves_, Picture1->canvas(), Wave::One, -1); }
+void Form2::Command23_Click() { coherent::stepPhase(waves_, Picture1->canvas(), Wave::Two, +1); }
+void Form2::Command24_Click() { coherent::stepPhase(waves_, Picture1->canvas(), Wave::Two, -1); }
 
-void Form2::Command3_Click() {
-  coherent::stepVerticalOffset(waves_, Picture1->canvas(), -1);
-  Picture1->update();
-}
-void Form2::Command4_Click() {
-  coherent::stepVerticalOffset(waves_, Picture1->canvas(), +1);
-  Picture1->update();
-}
+void Form2::Command3_Click() { coherent::stepVerticalOffset(waves_, Picture1->canvas(), -1); }
+void Form2::Command4_Click() { coherent::stepVerticalOffset(waves_, Picture1->canvas(), +1); }
 
-void Form2::Picture1_MouseMove() {
-  coherent::hoverRedraw(waves_, Picture1->canvas());
-  Picture1->update();
-}
+void Form2::Picture1_MouseMove() { coherent::hoverRedraw(waves_, Picture1->canvas()); }

@@ -115,6 +115,7 @@ void RasterCanvas::PSet(float x, float y, Rgb color) {
   // A point off the canvas, or not a number, fails these tests; on the canvas truncation is floor.
   if (px >= 0.0f && py >= 0.0f && px < pointWidth_ && py < pointHeight_) {
     row(static_cast<int>(py))[static_cast<int>(px)] = packed(color);
+    drew();
   } else if (!std::isfinite(x) || !std::isfinite(y)) {
     ++nonFiniteCalls_;
   }
@@ -149,6 +150,7 @@ void RasterCanvas::PSetPoints(std::span<const Point> points, Rgb color) {
   }
 #endif
   for (; i < points.size(); ++i) PSet(points[i].x, points[i].y, color);
+  drew();
 }
 
 void RasterCanvas::fillRow(int y, int from, int to, unsigned rgb) {
@@ -181,9 +183,11 @@ void RasterCanvas::FilledBox(float x1, float y1, float x2, float y2, Rgb color) 
   const unsigned rgb = packed(color);
   if (left == 0 && right == width_ - 1 && stride_ == width_ * qsizetype(sizeof(unsigned))) {
     fillRow(top, 0, width_ * (bottom - top + 1) - 1, rgb);  // rows lie end to end
+    drew();
     return;
   }
   for (int y = top; y <= bottom; ++y) fillRow(y, left, right, rgb);
+  drew();
 }
 
 void RasterCanvas::Line(float x1, float y1, float x2, float y2, Rgb color) {
@@ -227,6 +231,7 @@ void RasterCanvas::Line(float x1, float y1, float x2, float y2, Rgb color) {
   const unsigned rgb = packed(color);
   if (y == yEnd) {
     fillRow(y, std::min(x, xEnd), std::max(x, xEnd), rgb);
+    drew();
     return;
   }
   // Bresenham, walking a pointer through the image.
@@ -253,6 +258,7 @@ void RasterCanvas::Line(float x1, float y1, float x2, float y2, Rgb color) {
       pixel += stepY;
     }
   }
+  drew();
 }
 
 void RasterCanvas::Circle(float x, float y, float radius, Rgb color, std::optional<float> aspect) {
@@ -277,6 +283,7 @@ void RasterCanvas::Circle(float x, float y, float radius, Rgb color, std::option
     const int ix = pixelIndex(cx, width_);
     const int iy = pixelIndex(cy, height_);
     drawStamp(stampIn(stampSet(rx, ry), cx - ix, cy - iy), ix, iy, line, fill ? &inside : nullptr);
+    drew();
     return;
   }
   // Large circles (and ones far off the canvas) are clipped row by row.
@@ -294,6 +301,7 @@ void RasterCanvas::Circle(float x, float y, float radius, Rgb color, std::option
                         }
                       }
                     });
+  drew();
 }
 
 // A small circle's pixels depend only on its half-axes and on where its centre falls within a
@@ -320,6 +328,7 @@ void RasterCanvas::Circles(std::span<const Point> centres, float radius, Rgb col
     const int iy = pixelIndex(cy, height_);
     drawStamp(stampIn(set, cx - ix, cy - iy), ix, iy, line, fill);
   }
+  drew();
 }
 
 RasterCanvas::StampSet& RasterCanvas::stampSet(double rx, double ry) {
@@ -384,6 +393,11 @@ void RasterCanvas::drawStamp(const Stamp& stamp, int x, int y, unsigned line,
   if (inside != nullptr) {
     for (const auto& p : stamp.inside) setPixel(x + p.dx, y + p.dy, *inside);
   }
+}
+
+void RasterCanvas::reportChange() {
+  changePending_ = true;
+  if (changed_) changed_();
 }
 
 void RasterCanvas::Refresh() {
