@@ -280,8 +280,9 @@ void RasterCanvas::Circle(float x, float y, float radius, Rgb color, std::option
   const unsigned inside = packed(fillColor_);
   const bool fill = fillStyle_ == FillStyle::Solid;
   if (rx + 0.5 <= kStampReach && ry + 0.5 <= kStampReach) {
-    const int ix = pixelIndex(cx, width_);
-    const int iy = pixelIndex(cy, height_);
+    if (stampOffCanvas(cx, cy)) return;
+    const int ix = stampIndex(cx);
+    const int iy = stampIndex(cy);
     drawStamp(stampIn(stampSet(rx, ry), cx - ix, cy - iy), ix, iy, line, fill ? &inside : nullptr);
     drew();
     return;
@@ -324,8 +325,9 @@ void RasterCanvas::Circles(std::span<const Point> centres, float radius, Rgb col
     }
     const double cx = toPixelX(c.x);
     const double cy = toPixelY(c.y);
-    const int ix = pixelIndex(cx, width_);
-    const int iy = pixelIndex(cy, height_);
+    if (stampOffCanvas(cx, cy)) continue;
+    const int ix = stampIndex(cx);
+    const int iy = stampIndex(cy);
     drawStamp(stampIn(set, cx - ix, cy - iy), ix, iy, line, fill);
   }
   drew();
@@ -356,8 +358,6 @@ RasterCanvas::StampSet& RasterCanvas::stampSet(double rx, double ry) {
 const RasterCanvas::Stamp& RasterCanvas::stampIn(StampSet& set, double fracX, double fracY) {
   const double rx = set.rx;
   const double ry = set.ry;
-  // Off the canvas the centre is clamped and its fraction means nothing; the stamp is clipped
-  // anyway.
   const int fx = std::clamp(static_cast<int>(fracX * kSubPixels), 0, kSubPixels - 1);
   const int fy = std::clamp(static_cast<int>(fracY * kSubPixels), 0, kSubPixels - 1);
   Stamp& stamp = set.stamps[static_cast<std::size_t>(fy * kSubPixels + fx)];

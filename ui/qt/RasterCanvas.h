@@ -78,6 +78,17 @@ class RasterCanvas final : public Canvas {
     double ry = -1.0;
     std::array<Stamp, kSubPixels * kSubPixels> stamps;
   };
+  // A stamp whose centre lies farther off the canvas than its reach leaves no pixel on it. Moved
+  // to the edge instead, it would leave some.
+  bool stampOffCanvas(double cx, double cy) const {
+    return !(cx >= -kStampReach && cy >= -kStampReach && cx <= width_ + kStampReach &&
+             cy <= height_ + kStampReach);
+  }
+  // The pixel that holds a stamp's centre, for a centre that is not off the canvas.
+  static int stampIndex(double p) {
+    constexpr int bias = static_cast<int>(kStampReach) + 2;  // truncation is floor from here on
+    return static_cast<int>(p + bias) - bias;
+  }
   StampSet& stampSet(double rx, double ry);
   const Stamp& stampIn(StampSet& set, double fracX, double fracY);
   void drawStamp(const Stamp& stamp, int x, int y, unsigned line, const unsigned* inside);
