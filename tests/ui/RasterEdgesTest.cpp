@@ -80,6 +80,25 @@ TEST(RasterEdges, PointsOnTheLastPixelsAndJustBeyond) {
   EXPECT_EQ(drawn(runs), expected) << listed(drawn(runs));
 }
 
+// A point on the far edge itself lies beyond the last pixel or, at most, on it: it never spills
+// into the next row.
+TEST(RasterEdges, PointsOnTheFarEdgesStayOffTheNextRow) {
+  for (bool run : {false, true}) {
+    RasterCanvas canvas(W, H);
+    const std::vector<ui::Point> points = {
+        {float(W), 9.5f}, {float(W), 12.5f}, {9.5f, float(H)}, {float(W), float(H)}};
+    if (run) {
+      canvas.PSetPoints(points, kRed);
+    } else {
+      for (const auto& p : points) canvas.PSet(p.x, p.y, kRed);
+    }
+    const Pixels allowed = {{W - 1, 9}, {W - 1, 12}, {9, H - 1}, {W - 1, H - 1}};
+    for (const auto& p : drawn(canvas))
+      EXPECT_TRUE(allowed.count(p))
+          << (run ? "run" : "single") << ": " << p.first << "," << p.second;
+  }
+}
+
 TEST(RasterEdges, BoxesTouchingAndCrossingEachEdge) {
   struct Row {
     const char* name;
@@ -221,16 +240,21 @@ TEST(RasterEdges, CirclesCutByAnEdgeKeepTheirVisiblePart) {
     bool filled;
   };
   const Size sizes[] = {
-      {"dot", 0.4f, false},          {"small hollow", 2.3f, false}, {"small filled", 3.6f, true},
-      {"large hollow", 9.2f, false}, {"large filled", 11.5f, true},
+      {"dot", 0.4f, false},
+      {"small hollow", 2.3f, false},
+      {"small filled", 3.6f, true},
+      {"largest small hollow", 5.95f, false},
+      {"largest small filled", 5.9f, true},
+      {"large hollow", 9.2f, false},
+      {"large filled", 11.5f, true},
   };
   std::vector<std::pair<float, float>> centres;
   for (int i = -13; i <= 13; ++i) {
     const float d = static_cast<float>(i);
     centres.push_back({0.37f + d, 14.61f});      // about the left edge
-    centres.push_back({W - 0.63f + d, 13.28f});  // about the right edge
+    centres.push_back({W - 0.28f + d, 13.28f});  // about the right edge
     centres.push_back({19.44f, 0.37f + d});      // about the top edge
-    centres.push_back({20.71f, H - 0.55f + d});  // about the bottom edge
+    centres.push_back({20.71f, H - 0.25f + d});  // about the bottom edge
   }
   centres.push_back({0.2f, 0.3f});
   centres.push_back({W - 0.1f, H - 0.2f});
