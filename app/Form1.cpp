@@ -14,15 +14,14 @@ Form1::Form1(Windows& windows)
 
   Label2 = new ui::Label(this);
   Label2->setGeometry(twipsRect(720, 1920, 9615, 1695));
-  Label2->setText(QStringLiteral(" Интерференция"));
-  Label2->setFont(ui::layoutFont("Arial", 60));
+  ui::setCaption(Label2, QStringLiteral(" Интерференция"), ui::layoutFont("Arial", 60));
   Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   Label2->setStyleSheet("color: rgb(255, 128, 0); background: transparent;");
 
   Label1 = new ui::Label(this);
   Label1->setGeometry(twipsRect(2160, 3240, 7815, 975));
-  Label1->setText(QStringLiteral("(опыты компьютерного моделирования)"));
-  Label1->setFont(ui::layoutFont("MS Sans Serif", 18));
+  ui::setCaption(Label1, QStringLiteral("(опыты компьютерного моделирования)"),
+                 ui::layoutFont("MS Sans Serif", 18));
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Label1->setStyleSheet("color: rgb(0, 192, 0); background: rgb(0, 0, 255);");
   Label1->setAutoFillBackground(true);
@@ -34,8 +33,7 @@ Form1::Form1(Windows& windows)
 
   Label31 = new ui::Label(this);
   Label31->setGeometry(twipsRect(4680, 6960, 1215, 495));
-  Label31->setText(QStringLiteral("ok"));
-  Label31->setFont(ui::layoutFont("MS Sans Serif", 13.5, true));
+  ui::setCaption(Label31, QStringLiteral("ok"), ui::layoutFont("MS Sans Serif", 13.5, true));
   Label31->setAlignment(Qt::AlignCenter);
   Label31->setStyleSheet("color: white; background: transparent;");
   Label31->onMouseMove = [this] { Label31_MouseMove(); };

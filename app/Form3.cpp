@@ -1,12 +1,15 @@
 #include "app/Form3.h"
 
 #include <chrono>
+#include <cmath>
 #include <thread>
+#include <vector>
 
 #include "app/Form2.h"
 #include "app/Layout.h"
 #include "app/PanelToggle.h"
 #include "app/Windows.h"
+#include "films/View.h"
 #include "ui/qt/Fonts.h"
 
 using layout::captionButton;
@@ -42,6 +45,27 @@ QPlainTextEdit* explanationBox(QWidget* parent, QRect place, const char* text, c
   box->setPlainText(QString::fromUtf8(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   box->hide();
   return box;
+}
+
+// Where the coating model's message boxes may stand, best first: it draws only right of the
+// middle (x >= 0) and between y = -50 and 50, so the canvas's left half and its strips above and
+// below stay empty through the run.
+std::vector<QRect> coatingFreeAreas(const QWidget* canvas) {
+  const int w = canvas->width();
+  const int h = canvas->height();
+  // The pixel that holds a point of the view, as the canvas maps it.
+  const auto column = [w](double x) {
+    return static_cast<int>(
+        std::floor((x - films::ViewLeft) * w / (films::ViewRight - films::ViewLeft)));
+  };
+  const auto row = [h](double y) {
+    return static_cast<int>(
+        std::floor((films::ViewTop - y) * h / (films::ViewTop - films::ViewBottom)));
+  };
+  const int middle = column(0.0);
+  const int top = row(50.0);
+  const int bottom = row(-50.0);
+  return {QRect(0, 0, middle, h), QRect(0, 0, w, top), QRect(0, bottom + 1, w, h - bottom - 1)};
 }
 
 }  // namespace
@@ -120,7 +144,7 @@ Form3::Form3(Windows& windows)
   backArrowVisibility_ = ui::WidgetVisibility(Command23);
   explanationVisibility_ = {ui::WidgetVisibility(Text18), ui::WidgetVisibility(Text19),
                             ui::WidgetVisibility(Text20)};
-  messageBox = std::make_unique<ui::QtMessageBox>(this);
+  messageBox = std::make_unique<ui::QtMessageBox>(this, Picture1, coatingFreeAreas(Picture1));
   // Long enough that the climb of the reflected wave can be followed frame by frame.
   framePause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); };
   picture2Visibility_ = ui::WidgetVisibility(Picture2);

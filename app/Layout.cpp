@@ -12,8 +12,7 @@ QColor defaultFace() { return QApplication::palette().color(QPalette::Button); }
 ui::Button* captionButton(QWidget* parent, QRect place, const QString& caption) {
   auto* button = new ui::Button(parent);
   button->setGeometry(place);
-  button->setText(caption);
-  button->setFont(ui::layoutFont("MS Sans Serif", 8.25, true));
+  ui::setCaption(button, caption, ui::layoutFont("MS Sans Serif", 8.25, true));
   button->setFace(kOrange);
   return button;
 }
@@ -39,8 +38,7 @@ ui::Label* heading(QWidget* parent, QRect place, const QString& text, double poi
                    Qt::Alignment alignment) {
   auto* label = new ui::Label(parent);
   label->setGeometry(place);
-  label->setText(text);
-  label->setFont(ui::layoutFont("MS Sans Serif", points, true));
+  ui::setCaption(label, text, ui::layoutFont("MS Sans Serif", points, true));
   label->setAlignment(alignment | Qt::AlignTop);
   QPalette pal = label->palette();
   pal.setColor(QPalette::Window, kOrange);

@@ -217,11 +217,13 @@ class Learner {
   double filmClicks_ = 0;
 };
 
+#if !defined(__SANITIZE_ADDRESS__)
 long peakKilobytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_maxrss;
 }
+#endif
 
 TEST(RandomUse, ManyShortSequencesKeepEveryInvariant) {
   for (unsigned seed = 1; seed <= 30; ++seed) {
@@ -241,7 +243,10 @@ TEST_P(LongRandomUse, KeepsEveryInvariant) {
   EXPECT_EQ(learner.events(), 25000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, LongRandomUse, ::testing::Values(101u, 202u, 303u, 404u));
+INSTANTIATE_TEST_SUITE_P(Seeds, LongRandomUse, ::testing::Values(101u, 202u, 303u, 404u),
+                         [](const ::testing::TestParamInfo<unsigned>& row) {
+                           return std::string("seed").append(std::to_string(row.param));
+                         });
 
 #if !defined(__SANITIZE_ADDRESS__)
 // Under AddressSanitizer freed memory is held back on purpose, so memory is measured only in the

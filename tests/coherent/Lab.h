@@ -93,6 +93,8 @@ inline const char* nameOf(Button b) {
   return "?";
 }
 
+inline void PrintTo(Button b, std::ostream* out) { *out << nameOf(b); }
+
 inline void click(Lab& lab, ui::Canvas& canvas, Button b) {
   using coherent::Wave;
   switch (b) {

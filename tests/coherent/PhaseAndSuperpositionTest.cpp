@@ -120,6 +120,8 @@ TEST_P(SuperpositionRule, WorkedCase) {
   EXPECT_EQ(lab.text23.callsAtLastWrite, std::optional<std::size_t>{2});
 }
 
+void PrintTo(const SuperpositionRow& row, std::ostream* out) { *out << row.name; }
+
 INSTANTIATE_TEST_SUITE_P(
     BothSigns, SuperpositionRule,
     ::testing::Combine(::testing::ValuesIn(kRows), ::testing::Values(1, -1)),

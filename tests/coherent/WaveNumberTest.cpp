@@ -121,6 +121,11 @@ TEST_P(FirstPass, ColourFollowsTheWaveNumber) {
   EXPECT_EQ(lab.text24.Read(), row.clicks);
 }
 
+void PrintTo(const FirstPass::ParamType& param, std::ostream* out) {
+  *out << std::get<0>(param).name
+       << (std::get<1>(param) == coherent::Wave::One ? ", wave 1" : ", wave 2");
+}
+
 INSTANTIATE_TEST_SUITE_P(BothWaves, FirstPass,
                          ::testing::Combine(::testing::ValuesIn(kFirstPass),
                                             ::testing::Values(coherent::Wave::One,
@@ -212,7 +217,7 @@ TEST(WaveNumberButtons, AStepPastALimitIsRefusedOnTheRawSumBeforeAnyWrite) {
 
     click(lab, canvas, c.button);
     EXPECT_TRUE(canvas.calls().empty()) << "a refused click leaves the picture as it was";
-    expected["Text24"] = " " + std::to_string(c.acceptedClicks + 1);
+    expected["Text24"] = std::string(" ").append(std::to_string(c.acceptedClicks + 1));
     EXPECT_EQ(lab.texts(), expected);
     const bool wave1 = c.button == Button::Command1 || c.button == Button::Command5;
     EXPECT_EQ((wave1 ? lab.text1 : lab.text15).Read(), c.lastWaveNumber);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "films/CoatingModel.h"
 #include "films/WedgeFilm.h"
@@ -84,38 +86,113 @@ TEST(WedgeFilmPicture, LooksTheSameAfterTheCoatingModel) {
   EXPECT_TRUE(used.image() == fresh.image());
 }
 
+// Which pixels are the film's and which the glass's: the two boxes as the canvas paints them alone.
+struct BoxPixels {
+  std::vector<bool> film, glass;
+  int filmColumns = 0, glassColumns = 0;
+  bool isFilm(int x, int y) const { return film[std::size_t(y * Width + x)]; }
+  bool isGlass(int x, int y) const { return glass[std::size_t(y * Width + x)]; }
+};
+
+BoxPixels boxPixels() {
+  RasterCanvas canvas(Width, Height);
+  canvas.Scale(-134, 100, 134, -100);
+  canvas.FilledBox(106, -50, 134, 50, Rgb{2, 203, 250});
+  canvas.FilledBox(98, -50, 106, 50, Rgb{138, 0, 253});
+  BoxPixels boxes;
+  boxes.film.resize(std::size_t(Width * Height));
+  boxes.glass.resize(std::size_t(Width * Height));
+  for (int x = 0; x < Width; ++x) {
+    bool filmColumn = false, glassColumn = false;
+    for (int y = 0; y < Height; ++y) {
+      const QRgb c = at(canvas, x, y);
+      boxes.film[std::size_t(y * Width + x)] = c == qRgb(138, 0, 253);
+      boxes.glass[std::size_t(y * Width + x)] = c == qRgb(2, 203, 250);
+      filmColumn = filmColumn || c == qRgb(138, 0, 253);
+      glassColumn = glassColumn || c == qRgb(2, 203, 250);
+    }
+    boxes.filmColumns += filmColumn ? 1 : 0;
+    boxes.glassColumns += glassColumn ? 1 : 0;
+  }
+  return boxes;
+}
+
+// Every pixel of the film box and of the glass box, column by column, is still its box's colour
+// or the red wave's; returns what is wrong, column by column.
+std::string brokenBoxColumns(const QImage& picture, const BoxPixels& boxes) {
+  const QRgb red = qRgb(250, 0, 0);
+  std::string broken;
+  for (int x = 0; x < Width; ++x) {
+    int foreign = 0;
+    for (int y = 0; y < Height; ++y) {
+      const QRgb c = picture.pixel(x, y) | 0xff000000u;
+      if (boxes.isFilm(x, y)) foreign += (c == qRgb(138, 0, 253) || c == red) ? 0 : 1;
+      if (boxes.isGlass(x, y)) foreign += (c == qRgb(2, 203, 250) || c == red) ? 0 : 1;
+    }
+    if (foreign > 0)
+      broken += "column " + std::to_string(x) + ": " + std::to_string(foreign) + " pixels; ";
+  }
+  return broken;
+}
+
+TEST(CoatingModelPicture, FilmAndGlassAreWholeAtBoxesFourAndFiveAndAtTheEnd) {
+  const BoxPixels boxes = boxPixels();
+  // The column that holds x = 98 lies mostly left of the film and so is not the film's; the one
+  // that holds x = 106 is the film's, and the glass runs from the next to the right edge.
+  EXPECT_EQ(boxes.filmColumns, column(106) - column(98));
+  EXPECT_EQ(boxes.glassColumns, Width - 1 - column(106));
+
+  RasterCanvas canvas(Width, Height);
+  ui::StateField count{"0"};
+  support::RecordingMessageBox messageBoxes;
+  std::vector<QImage> atBoxes;
+  messageBoxes.onShow = [&](const support::RecordingMessageBox::Box&) {
+    atBoxes.push_back(canvas.image().copy());
+  };
+  support::FakeVisibility t18, t19, t20;
+  films::CoatingModel model{count, canvas, messageBoxes, t18, t19, t20, {}};
+  films::CoatingModelAnimation(model);
+  ASSERT_EQ(atBoxes.size(), 5u);
+
+  EXPECT_EQ(brokenBoxColumns(atBoxes[3], boxes), "") << "at box 4";
+  EXPECT_EQ(brokenBoxColumns(atBoxes[4], boxes), "") << "at box 5";
+  EXPECT_EQ(brokenBoxColumns(canvas.image(), boxes), "") << "at the end";
+}
+
 TEST(CoatingModelPicture, EndPictureKeepsFilmGlassRedWaveAndTracesOnly) {
   RasterCanvas canvas(Width, Height);
   runCoatingModel(canvas);
+  const BoxPixels boxes = boxPixels();
   const QRgb red = rgb({250, 0, 0});
-  const QRgb film = rgb({138, 0, 253});
-  const QRgb glass = rgb({2, 203, 250});
   const QRgb trace = rgb({250, 250, 250});
   const QRgb background = rgb({255, 255, 253});
 
   EXPECT_EQ(countOf(canvas, rgb({0, 250, 0})), 0) << "a green point is left";
 
-  // The film and the glass are whole; only the red wave crosses them. Their first columns are
-  // shared with what lies left of them, so the check starts one column in.
-  const int filmFrom = column(98) + 1, filmTo = column(106) - 1;
-  const int glassFrom = column(106) + 1, glassTo = Width - 1;
-  const int boxTop = row(50) + 1, boxBottom = row(-50) - 1;
-  int foreign = 0, redInFilm = 0, redInGlass = 0;
-  for (int y = boxTop; y <= boxBottom; ++y) {
-    for (int x = filmFrom; x <= filmTo; ++x) {
-      const QRgb c = at(canvas, x, y);
-      foreign += (c == film || c == red) ? 0 : 1;
-      redInFilm += c == red ? 1 : 0;
-    }
-    for (int x = glassFrom; x <= glassTo; ++x) {
-      const QRgb c = at(canvas, x, y);
-      foreign += (c == glass || c == red) ? 0 : 1;
-      redInGlass += c == red ? 1 : 0;
+  // The film and the glass are whole in every column; only the red wave crosses them.
+  EXPECT_EQ(brokenBoxColumns(canvas.image(), boxes), "");
+  int redInFilm = 0, redInGlass = 0;
+  for (int y = 0; y < Height; ++y) {
+    for (int x = 0; x < Width; ++x) {
+      redInFilm += boxes.isFilm(x, y) && at(canvas, x, y) == red ? 1 : 0;
+      redInGlass += boxes.isGlass(x, y) && at(canvas, x, y) == red ? 1 : 0;
     }
   }
-  EXPECT_EQ(foreign, 0) << "pixels in the film or the glass that are neither they nor red";
   EXPECT_GT(redInFilm, 0);
   EXPECT_GT(redInGlass, 0);
+
+  // The film strokes start at x = 98, in the column that holds the front face; no film colour
+  // lies anywhere else outside the box.
+  const QRgb film = rgb({138, 0, 253});
+  int filmOutside = 0, filmOutsideNearFace = 0;
+  for (int y = 0; y < Height; ++y) {
+    for (int x = 0; x < Width; ++x) {
+      const bool outside = at(canvas, x, y) == film && !boxes.isFilm(x, y);
+      filmOutside += outside ? 1 : 0;
+      filmOutsideNearFace += outside && x == column(98) ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(filmOutside, filmOutsideNearFace);
 
   // The red wave runs from the middle to the last column, just short of x = 134.
   const int middle = column(0);

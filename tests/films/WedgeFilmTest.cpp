@@ -27,8 +27,13 @@ constexpr Rgb Beam{250, 253, 253};
 constexpr Rgb MarkerGreen{2, 255, 0};
 
 std::string describe(Rgb c) {
-  return "(" + std::to_string(c.red) + ", " + std::to_string(c.green) + ", " +
-         std::to_string(c.blue) + ")";
+  return std::string("(")
+      .append(std::to_string(c.red))
+      .append(", ")
+      .append(std::to_string(c.green))
+      .append(", ")
+      .append(std::to_string(c.blue))
+      .append(")");
 }
 
 // The thin-film window's four fields at their initial texts.

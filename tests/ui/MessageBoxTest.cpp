@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <vector>
 
 #include "ui/qt/Widgets.h"
 
@@ -59,6 +60,56 @@ TEST(QtMessageBox, ReturnsHoweverItIsDismissed) {
     const Seen seen = showAndDismiss("", " Все!", dismiss);  // returning at all is the test
     EXPECT_EQ(seen.title, QStringLiteral(" Все!")) << name;
     EXPECT_TRUE(seen.text.isEmpty()) << name;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MessageBoxPlace, StandsInTheFirstFreeAreaThatHoldsItWhollyOnTheScreen) {
+  const QRect screen(0, 0, 1024, 768);
+  const QRect left(100, 100, 300, 400);   // tall and narrow
+  const QRect strip(100, 100, 700, 100);  // wide and low
+  struct Row {
+    const char* name;
+    QSize frame;
+    std::vector<QRect> areas;
+    QRect screen;
+    QRect place;
+  };
+  const Row rows[] = {
+      {"fits the first: centred on it", {200, 80}, {left, strip}, screen, {150, 260, 200, 80}},
+      {"too wide for the first: centred on the next",
+       {450, 80},
+       {left, strip},
+       screen,
+       {225, 110, 450, 80}},
+      {"fits none: centred on the first, as far as the screen lets it",
+       {800, 300},
+       {left, strip},
+       screen,
+       {0, 150, 800, 300}},
+      {"only the part on the screen counts",
+       {200, 80},
+       {QRect(-200, 0, 500, 200)},
+       screen,
+       {50, 60, 200, 80}},
+      {"kept on the screen at its right and bottom",
+       {300, 200},
+       {QRect(900, 700, 300, 200)},
+       screen,
+       {724, 568, 300, 200}},
+      {"kept on the screen at its left and top",
+       {300, 200},
+       {QRect(-400, -300, 300, 200)},
+       screen,
+       {0, 0, 300, 200}},
+  };
+  for (const Row& r : rows) {
+    const QRect place = ui::messageBoxPlace(r.frame, r.areas, r.screen);
+    EXPECT_EQ(place, r.place) << r.name << ": " << place.x() << "," << place.y() << " "
+                              << place.width() << "x" << place.height();
   }
 }
 

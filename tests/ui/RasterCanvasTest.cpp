@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "ui/qt/RasterCanvas.h"
 
@@ -241,6 +242,79 @@ TEST(RasterCanvas, CircleRunsDrawExactlyWhatSingleCirclesDraw) {
     EXPECT_EQ(one.image(), many.image()) << (filled ? "filled" : "hollow");
     EXPECT_EQ(many.nonFiniteCalls(), 1u);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The columns of a one-row canvas that differ from white after `draw`.
+template <typename Draw>
+std::vector<int> columnsDrawn(int width, float left, float right, Draw draw) {
+  RasterCanvas canvas(width, 1);
+  canvas.Scale(left, 1, right, 0);
+  draw(canvas);
+  std::vector<int> columns;
+  for (int x = 0; x < width; ++x)
+    if (at(canvas, x, 0) != kWhite) columns.push_back(x);
+  return columns;
+}
+
+// A box's edge falls anywhere within a pixel; what lies short of the edge must stay out of the box.
+struct EdgeCase {
+  const char* name;
+  int width;
+  float left, right;  // the scale rectangle along x
+  float edge;
+  bool onCorner;  // both boxes include the edge, so both cover the pixel whose corner lies on it
+};
+constexpr EdgeCase kEdges[] = {
+    {"edge late in its pixel (thin-film front face)", 753, -134, 134, 98, false},
+    {"edge early in its pixel", 753, -134, 134, -133.6f, false},
+    {"edge in the middle of its pixel", 100, 0, 50, 20.25f, false},
+    {"edge on a pixel boundary", 100, 0, 100, 40, true},
+};
+
+TEST(RasterCanvasBoxEdges, APointShortOfTheEdgeLandsOutsideTheBox) {
+  for (const EdgeCase& e : kEdges) {
+    const auto box = columnsDrawn(e.width, e.left, e.right, [&](RasterCanvas& c) {
+      c.FilledBox(e.edge, 0, e.right, 1, kRed);
+    });
+    const float shortOf = e.edge - 0.01f * (e.right - e.left) / 268.0f;
+    const auto point = columnsDrawn(e.width, e.left, e.right,
+                                    [&](RasterCanvas& c) { c.PSet(shortOf, 0.5f, kRed); });
+    ASSERT_EQ(point.size(), 1u) << e.name;
+    ASSERT_FALSE(box.empty()) << e.name;
+    EXPECT_LT(point[0], box.front()) << e.name;
+    EXPECT_EQ(box.back(), e.width - 1) << e.name;
+  }
+}
+
+TEST(RasterCanvasBoxEdges, BoxesThatMeetLeaveNoGapAndShareOnlyACornerOnTheEdge) {
+  for (const EdgeCase& e : kEdges) {
+    const auto before = columnsDrawn(e.width, e.left, e.right, [&](RasterCanvas& c) {
+      c.FilledBox(e.left, 0, e.edge, 1, kRed);
+    });
+    const auto after = columnsDrawn(e.width, e.left, e.right, [&](RasterCanvas& c) {
+      c.FilledBox(e.edge, 0, e.right, 1, kRed);
+    });
+    ASSERT_FALSE(before.empty()) << e.name;
+    ASSERT_FALSE(after.empty()) << e.name;
+    EXPECT_EQ(before.front(), 0) << e.name;
+    const int shared = e.onCorner ? 1 : 0;
+    EXPECT_EQ(before.back() + 1 - shared, after.front()) << e.name;
+    EXPECT_EQ(int(before.size() + after.size()) - shared, e.width) << e.name;
+  }
+}
+
+TEST(RasterCanvasBoxEdges, ABoxThinnerThanAPixelLeavesALineWhereAPointWould) {
+  RasterCanvas box(60, 40);
+  RasterCanvas point(60, 40);
+  for (RasterCanvas* c : {&box, &point}) c->Scale(0, 10, 24, 0);  // 2.5 pixels a unit
+  box.FilledBox(3.1f, 2.1f, 3.15f, 2.2f, kRed);
+  point.PSet(3.1f, 2.1f, kRed);
+  EXPECT_EQ(box.image(), point.image());
+  EXPECT_EQ(extentOf(box, kWhite), QRect(7, 31, 1, 1));
 }
 
 }  // namespace

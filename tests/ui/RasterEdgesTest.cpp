@@ -1,6 +1,7 @@
 // The raster canvas at its edges and at the ends of lines, against expectations worked out here
-// from the geometry alone. One user unit is one pixel from the top-left corner, and coordinates
-// sit on pixel centres, where every sound mapping agrees on the pixel.
+// from the geometry alone. One user unit is one pixel from the top-left corner; points and lines
+// sit on pixel centres, where every sound mapping agrees on the pixel, and a box covers the pixels
+// whose top-left corners it holds.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -38,14 +39,22 @@ std::string listed(const Pixels& pixels) {
   return s;
 }
 
-// Pixels whose centres lie in the box, on the canvas.
+// The pixels of a box along one axis: those whose top-left corner it holds, or, for a box thinner
+// than a pixel that holds none, the pixel it lies in.
+std::pair<int, int> boxSpan(double a, double b) {
+  const double low = std::min(a, b), high = std::max(a, b);
+  const int from = static_cast<int>(std::ceil(low));
+  const int to = static_cast<int>(std::floor(high));
+  if (from > to) return {to, to};
+  return {from, to};
+}
+
 Pixels boxPixels(double x1, double y1, double x2, double y2) {
+  const auto [left, right] = boxSpan(x1, x2);
+  const auto [top, bottom] = boxSpan(y1, y2);
   Pixels out;
-  for (int y = 0; y < H; ++y)
-    for (int x = 0; x < W; ++x)
-      if (x + 0.5 >= std::min(x1, x2) && x + 0.5 <= std::max(x1, x2) &&
-          y + 0.5 >= std::min(y1, y2) && y + 0.5 <= std::max(y1, y2))
-        out.insert({x, y});
+  for (int y = std::max(top, 0); y <= std::min(bottom, H - 1); ++y)
+    for (int x = std::max(left, 0); x <= std::min(right, W - 1); ++x) out.insert({x, y});
   return out;
 }
 

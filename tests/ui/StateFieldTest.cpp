@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
 #include <string>
 
 #include "ui/core/StateField.h"
@@ -11,13 +12,48 @@ using ui::readNumber;
 using ui::StateField;
 using ui::writeNumber;
 
+// Runs each test under one C locale, as the whole process sees it, and puts the old one back.
+// A missing locale fails the test: passing under "C" instead would test nothing.
+class StateFieldIn : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    const char* old = std::setlocale(LC_ALL, nullptr);
+    saved_ = old != nullptr ? old : "C";
+    ASSERT_NE(std::setlocale(LC_ALL, GetParam()), nullptr)
+        << "the locale " << GetParam() << " is not installed (see `locale -a`); "
+        << "scripts/setup.sh generates it";
+    if (std::string(GetParam()) != "C") {
+      // The locale must really use a decimal comma, or this row could not catch a write that
+      // follows it.
+      char probe[8];
+      std::snprintf(probe, sizeof probe, "%.1f", 2.5);
+      ASSERT_STREQ(probe, "2,5") << GetParam() << " does not write a decimal comma";
+    }
+  }
+  void TearDown() override { std::setlocale(LC_ALL, saved_.c_str()); }
+
+ private:
+  std::string saved_;
+};
+
+std::string localeName(const ::testing::TestParamInfo<const char*>& info) {
+  std::string name = info.param;
+  for (char& c : name) {
+    if (c == '.' || c == '-') c = '_';
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, StateFieldIn,
+                         ::testing::Values("C", "ru_RU.UTF-8", "de_DE.UTF-8"), localeName);
+
 struct ReadCase {
   const char* name;
   std::string text;
   double value;
 };
 
-TEST(StateFieldRead, FollowsTheReadRule) {
+TEST_P(StateFieldIn, ReadFollowsTheReadRule) {
   const ReadCase cases[] = {
       {"minus one", "-1", -1.0},
       {"blank one", " 1", 1.0},
@@ -44,22 +80,13 @@ TEST(StateFieldRead, FollowsTheReadRule) {
   }
 }
 
-TEST(StateFieldRead, IgnoresTheLocale) {
-  const char* old = std::setlocale(LC_NUMERIC, nullptr);
-  const std::string saved = old ? old : "C";
-  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) std::setlocale(LC_NUMERIC, "C");
-  EXPECT_EQ(readNumber(" 1.08"), 1.08);
-  EXPECT_EQ(writeNumber(1.08), " 1.08");
-  std::setlocale(LC_NUMERIC, saved.c_str());
-}
-
 struct WriteCase {
   const char* name;
   double value;
   std::string text;
 };
 
-TEST(StateFieldWrite, FollowsTheWriteRule) {
+TEST_P(StateFieldIn, WriteFollowsTheWriteRule) {
   const WriteCase cases[] = {
       {"zero", 0.0, " 0"},
       {"negative zero", -0.0, " 0"},
@@ -79,6 +106,8 @@ TEST(StateFieldWrite, FollowsTheWriteRule) {
       {"rounds up a digit", 0.9999999999999999, " 1"},
       {"million steps of phase", 224000.0, " 224000"},
       {"negative fraction", -3.136, "-3.136"},
+      {"two and a half", 2.5, " 2.5"},
+      {"ten", 10.0, " 10"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(writeNumber(c.value), c.text) << c.name;
@@ -86,7 +115,7 @@ TEST(StateFieldWrite, FollowsTheWriteRule) {
 }
 
 // Stepped values land on the double nearest their decimal only through the text round trip.
-TEST(StateFieldRoundTrip, SteppedValuesDoNotDrift) {
+TEST_P(StateFieldIn, SteppedValuesDoNotDrift) {
   StateField up(" 1");
   for (int i = 0; i < 4; ++i) up.Write(up.Read() + 0.08);
   EXPECT_EQ(up.Text(), " 1.32");
@@ -115,7 +144,7 @@ TEST(StateFieldRoundTrip, SteppedValuesDoNotDrift) {
   EXPECT_EQ(count.Read(), 0.0);
 }
 
-TEST(StateFieldRoundTrip, KeepsItsInitialTextUntilWritten) {
+TEST_P(StateFieldIn, KeepsItsInitialTextUntilWritten) {
   StateField field("-120");
   EXPECT_EQ(field.Text(), "-120");
   EXPECT_EQ(field.Read(), -120.0);

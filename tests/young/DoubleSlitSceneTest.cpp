@@ -373,6 +373,8 @@ TEST_P(Bands, TableKeepsTheLightAndWhiteAndIsBlackElsewhereAfterwards) {
   }
 }
 
+void PrintTo(const LightCase& row, std::ostream* out) { *out << row.name; }
+
 INSTANTIATE_TEST_SUITE_P(
     AllLights, Bands,
     ::testing::Values(

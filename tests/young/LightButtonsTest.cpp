@@ -51,7 +51,7 @@ TEST_F(LightButtons, NextStepsThroughEveryLightAndShowsThePreviousButtonEachTime
   for (int n = 0; n <= 7; ++n) {
     canvas.clear();
     next();
-    EXPECT_EQ(lightIndex.Text(), " " + std::to_string(n));
+    EXPECT_EQ(lightIndex.Text(), std::string(" ").append(std::to_string(n)));
     EXPECT_EQ(drawnLight(), n);
     EXPECT_TRUE(previousButton.IsVisible());
     EXPECT_EQ(previousButton.changes, n + 1) << "click to light " << n;
@@ -65,7 +65,7 @@ TEST_F(LightButtons, PreviousStepsBackToWhiteLightDrawingEachLight) {
   for (int n = 6; n >= 0; --n) {
     canvas.clear();
     previous();
-    EXPECT_EQ(lightIndex.Text(), " " + std::to_string(n));
+    EXPECT_EQ(lightIndex.Text(), std::string(" ").append(std::to_string(n)));
     EXPECT_EQ(drawnLight(), n);
   }
   EXPECT_EQ(previousButton.changes, shown);
@@ -128,6 +128,8 @@ TEST_P(RefusedClick, ChangesNothingAtAll) {
   EXPECT_TRUE(canvas.calls().empty());
   EXPECT_TRUE(sameTable(colors, before));
 }
+
+void PrintTo(const RefusedCase& row, std::ostream* out) { *out << row.name; }
 
 INSTANTIATE_TEST_SUITE_P(
     AtEitherEnd, RefusedClick,

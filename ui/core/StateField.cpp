@@ -2,8 +2,7 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <string_view>
 
 namespace ui {
 
@@ -43,27 +42,38 @@ std::string writeNumber(double value) {
   if (value == 0.0) return " 0";
 
   // 15 significant digits in scientific form, then laid out again without an exponent.
+  // std::to_chars never looks at the locale, so the point stays a point under a decimal comma.
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                     std::chars_format::scientific, 14);
+  const std::string_view scientific(buffer, static_cast<std::size_t>(written.ptr - buffer));
+  const std::size_t e = scientific.find('e');
   std::string digits;
-  const char* p = buffer;
-  for (; *p != 'e'; ++p) {
-    if (*p != '.') digits += *p;
+  for (const char c : scientific.substr(0, e)) {
+    if (c != '.') digits += c;
   }
-  const int exponent = std::atoi(p + 1);
+  std::string_view exponentText = scientific.substr(e + 1);
+  if (!exponentText.empty() && exponentText.front() == '+') exponentText.remove_prefix(1);
+  int exponent = 0;
+  std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
   const int before = exponent + 1;  // digits before the point
-  std::string text;
+  std::string text(1, value < 0 ? '-' : ' ');
   if (before <= 0) {
-    text = "." + std::string(static_cast<std::size_t>(-before), '0') + digits;
+    text += '.';
+    text.append(static_cast<std::size_t>(-before), '0');
+    text += digits;
   } else if (static_cast<std::size_t>(before) >= digits.size()) {
-    text = digits + std::string(static_cast<std::size_t>(before) - digits.size(), '0');
+    text += digits;
+    text.append(static_cast<std::size_t>(before) - digits.size(), '0');
   } else {
-    text = digits.substr(0, static_cast<std::size_t>(before)) + "." +
-           digits.substr(static_cast<std::size_t>(before));
+    const std::size_t whole = static_cast<std::size_t>(before);
+    text.append(digits, 0, whole);
+    text += '.';
+    text.append(digits, whole);
   }
-  return (value < 0 ? "-" : " ") + text;
+  return text;
 }
 
 }  // namespace ui

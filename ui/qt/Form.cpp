@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSvgRenderer>
+#include <algorithm>
 
 namespace ui {
 namespace {
@@ -41,6 +42,16 @@ Form::Form(QSize clientSize, Rgb background) {
   resize(clientSize);
 }
 
+QPoint Form::firstPlace(QSize size, QRect area) {
+  const QPoint centred = area.center() - QPoint(size.width() / 2, size.height() / 2);
+  // A window that fits can still come out a pixel over the edge when centred.
+  const auto inside = [](int at, int start, int room, int length) {
+    return std::clamp(at, start, std::max(start, start + room - length));
+  };
+  return {inside(centred.x(), area.left(), area.width(), size.width()),
+          inside(centred.y(), area.top(), area.height(), size.height())};
+}
+
 void Form::setTabSequence(std::vector<QWidget*> sequence) {
   tabSequence_ = std::move(sequence);
   for (std::size_t i = 1; i < tabSequence_.size(); ++i) {
@@ -54,8 +65,7 @@ void Form::Show() {
     shownBefore_ = true;
     QScreen* screen = QGuiApplication::primaryScreen();
     if (screen != nullptr) {
-      const QRect area = screen->availableGeometry();
-      move(area.center() - QPoint(width() / 2, height() / 2));
+      move(firstPlace(size(), screen->availableGeometry()));
     }
   }
   show();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QWidget>
 #include <functional>
@@ -25,6 +27,11 @@ class Form : public QWidget {
   std::function<void()> onClose;
 
   static QString caption();
+
+  // Where a window of this size first opens on a screen's available area: centred along each
+  // direction where it fits, at the area's left or top edge where it does not, so that its
+  // caption and top-left controls are always on the screen.
+  static QPoint firstPlace(QSize size, QRect area);
 
   // Keyboard focus visits the controls in this order (hidden ones are skipped); at the first
   // showing the focus goes to the first visible one.

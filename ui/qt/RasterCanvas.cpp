@@ -26,6 +26,20 @@ int pixelIndex(double p, int limit) {
   return static_cast<int>(p + 2.0) - 2;  // truncation is floor once the value is not negative
 }
 
+// The pixels a box covers along one axis, from a to b (either order, both included). A pixel
+// stands for the point at its top-left corner, as a point lands in the pixel whose corner is the
+// last at or before it; so a box covers the pixels whose corners it holds, a point short of a
+// box's edge never lands in it, and boxes that meet leave no gap and share no pixel unless their
+// edge lies on its corner. A box that holds no corner is thinner than a pixel and still leaves a
+// line, where a point would.
+std::pair<int, int> boxSpan(double a, double b, int limit) {
+  const double low = std::min(a, b), high = std::max(a, b);
+  const int from = pixelIndex(std::ceil(low), limit);
+  const int to = pixelIndex(high, limit);
+  if (from > to) return {pixelIndex(low, limit), pixelIndex(low, limit)};
+  return {from, to};
+}
+
 // Calls visit(row, from, to, innerFrom, innerTo) for each pixel row of an ellipse centred at (cx,
 // cy) with half-axes rx, ry in pixels, within rows top..bottom and columns left..right. The outline
 // is the band half a pixel either side of the ellipse: pixels from..to, less the interior
@@ -171,10 +185,8 @@ void RasterCanvas::FilledBox(float x1, float y1, float x2, float y2, Rgb color) 
   if (!finite({x1, y1, x2, y2})) return;
   const int w = width_;
   const int h = height_;
-  int left = pixelIndex(std::min(toPixelX(x1), toPixelX(x2)), w);
-  int right = pixelIndex(std::max(toPixelX(x1), toPixelX(x2)), w);
-  int top = pixelIndex(std::min(toPixelY(y1), toPixelY(y2)), h);
-  int bottom = pixelIndex(std::max(toPixelY(y1), toPixelY(y2)), h);
+  auto [left, right] = boxSpan(toPixelX(x1), toPixelX(x2), w);
+  auto [top, bottom] = boxSpan(toPixelY(y1), toPixelY(y2), h);
   left = std::max(left, 0);
   top = std::max(top, 0);
   right = std::min(right, w - 1);

@@ -3,7 +3,11 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
+#include <QScreen>
+#include <QStyleOptionFrame>
+#include <algorithm>
+
+#include "ui/qt/Fonts.h"
 
 namespace ui {
 
@@ -53,20 +57,21 @@ void Button::paintEvent(QPaintEvent*) {
   const QPoint shift = down ? QPoint(1, 1) : QPoint(0, 0);
   p.setClipRect(r.adjusted(1, 1, -1, -1));
   if (!picture_.isNull()) {
-    const QPoint at =
-        r.center() - QPoint(picture_.width() / 2, picture_.height() / 2) + QPoint(1, 1);
-    p.drawPixmap(at - QPoint(1, 1) + shift, picture_);
+    const QPoint at = r.center() - QPoint(picture_.width() / 2, picture_.height() / 2);
+    p.drawPixmap(at + shift, picture_);
   } else {
     p.setFont(font());
     p.setPen(palette().color(QPalette::ButtonText));
-    p.drawText(r.translated(shift), Qt::AlignCenter, text());
+    p.drawText(captionRoom().translated(shift), Qt::AlignCenter, text());
   }
+  // Drawn whenever the button has the focus, not only after the first key press, so that the
+  // learner sees from the start where Space and Enter go. Black dots show on every face colour.
   if (hasFocus()) {
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = r.adjusted(3, 3, -3, -3);
-    option.backgroundColor = face_;
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+    QPen dots(Qt::black, 0, Qt::CustomDashLine);
+    dots.setDashPattern({1, 1});
+    p.setPen(dots);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(focusMarkRect());
   }
 }
 
@@ -127,6 +132,19 @@ void Label::mousePressEvent(QMouseEvent* event) {
   event->accept();
 }
 
+void setCaption(Label* label, const QString& text, const QFont& font) {
+  label->setText(text);
+  const QSize room = label->contentsRect().size();
+  label->setFont(fittingFont(font, [&](const QFontMetrics& m) { return textFits(m, text, room); }));
+}
+
+void setCaption(Button* button, const QString& text, const QFont& font) {
+  button->setText(text);
+  const QSize room = button->captionRoom().size();
+  button->setFont(
+      fittingFont(font, [&](const QFontMetrics& m) { return textFits(m, text, room); }));
+}
+
 FrameShape::FrameShape(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -151,10 +169,104 @@ void FrameShape::paintEvent(QPaintEvent*) {
   }
 }
 
+QRect messageBoxPlace(QSize frame, const std::vector<QRect>& freeAreas, const QRect& screen) {
+  QRect place({}, frame);
+  if (freeAreas.empty()) return place;
+  const auto holds = [&](const QRect& area) {
+    const QRect seen = area & screen;
+    return seen.width() >= frame.width() && seen.height() >= frame.height();
+  };
+  const auto found = std::find_if(freeAreas.begin(), freeAreas.end(), holds);
+  place.moveCenter(found != freeAreas.end() ? (*found & screen).center()
+                                            : freeAreas.front().center());
+  if (screen.isEmpty()) return place;
+  // Wholly on the screen, where the screen is large enough for it.
+  place.moveLeft(
+      std::max(screen.left(), std::min(place.left(), screen.right() + 1 - frame.width())));
+  place.moveTop(
+      std::max(screen.top(), std::min(place.top(), screen.bottom() + 1 - frame.height())));
+  return place;
+}
+
+namespace {
+
+// Takes its place once its size is known, which is when it is shown.
+class PlacedMessageBox final : public QMessageBox {
+ public:
+  PlacedMessageBox(const QString& title, const QString& text, QWidget* parent, QWidget* over,
+                   std::vector<QRect> freeAreas)
+      : QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent),
+        over_(over),
+        freeAreas_(std::move(freeAreas)) {}
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    if (over_ == nullptr || freeAreas_.empty()) return;
+    std::vector<QRect> onScreen;
+    for (const QRect& area : freeAreas_) {
+      onScreen.emplace_back(over_->mapToGlobal(area.topLeft()), area.size());
+    }
+    // The box's own frame is not known before it is on the screen; its window's is the best guess.
+    const QWidget* window = over_->window();
+    const QSize margins = window->frameGeometry().size() - window->geometry().size();
+    const QScreen* screen = window->screen();
+    const QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
+    // For a window, move() places its frame.
+    move(messageBoxPlace(size() + margins, onScreen, available).topLeft());
+  }
+
+ private:
+  QWidget* over_;
+  std::vector<QRect> freeAreas_;
+};
+
+}  // namespace
+
+namespace {
+
+// The text rectangle of a line edit, as the edit itself lays it out.
+QRect lineEditContents(const QLineEdit& edit) {
+  QStyleOptionFrame option;
+  option.initFrom(&edit);
+  option.rect = edit.contentsRect();
+  option.lineWidth =
+      edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
+  option.midLineWidth = 0;
+  option.state |= QStyle::State_Sunken;
+  if (edit.isReadOnly()) option.state |= QStyle::State_ReadOnly;
+  option.features = QStyleOptionFrame::None;
+  return edit.style()
+      ->subElementRect(QStyle::SE_LineEditContents, &option, &edit)
+      .marginsRemoved(edit.textMargins());
+}
+
+// A line edit keeps this much blank on either side of its text.
+constexpr int kLineEditMargin = 2;
+
+}  // namespace
+
+int lineEditTextRoom(const QLineEdit& edit) {
+  // One pixel more for the cursor at the end of the text.
+  return lineEditContents(edit).width() - 2 * kLineEditMargin - 1;
+}
+
+void LineEditText::SetText(const std::string& text) {
+  const QString shown = QString::fromStdString(text);
+  const int width = lineEditTextRoom(*edit_);
+  const int height = lineEditContents(*edit_).height();
+  edit_->setFont(fittingFont(font_, [&](const QFontMetrics& m) {
+    return m.horizontalAdvance(shown) <= width && m.height() <= height;
+  }));
+  edit_->setText(shown);
+  // Shown from its start, as the learner reads it.
+  edit_->setCursorPosition(0);
+}
+
 void QtMessageBox::Show(std::string_view prompt, std::string_view title) {
-  QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(title.data(), qsizetype(title.size())),
-                  QString::fromUtf8(prompt.data(), qsizetype(prompt.size())), QMessageBox::Ok,
-                  parent_);
+  PlacedMessageBox box(QString::fromUtf8(title.data(), qsizetype(title.size())),
+                       QString::fromUtf8(prompt.data(), qsizetype(prompt.size())), parent_, over_,
+                       freeAreas_);
   box.setWindowModality(Qt::ApplicationModal);
   // Escape and the close box dismiss it as OK does.
   box.setEscapeButton(QMessageBox::Ok);

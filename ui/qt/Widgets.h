@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QRect>
 #include <functional>
+#include <vector>
 
 #include "ui/core/Controls.h"
 #include "ui/qt/Pictures.h"
@@ -19,7 +20,6 @@ inline QRect twipsRect(int left, int top, int width, int height) {
   return {twips(left), twips(top), twips(width), twips(height)};
 }
 
-
 // A graphical command button: face colour of its own, a caption or a picture centred on the face
 // (unscaled, cut off at the edges). Clicks come from the mouse and, with the focus, from Space or
 // Enter, as the learner knows from other programs.
@@ -30,6 +30,10 @@ class Button final : public QAbstractButton {
   void setPicture(const QPixmap& picture);
   const QPixmap& picture() const { return picture_; }
   QColor face() const { return face_; }
+  // Where the caption is drawn: inside the bevel and the focus mark.
+  QRect captionRoom() const { return rect().adjusted(4, 4, -4, -4); }
+  // The dotted rectangle drawn while the button has the focus.
+  QRect focusMarkRect() const { return rect().adjusted(3, 3, -4, -4); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -73,6 +77,11 @@ class Label final : public QLabel {
   void mousePressEvent(QMouseEvent* event) override;
 };
 
+// Sets the caption of a label or a captioned button in a layout font, sized down where the font
+// drawn is too wide or too tall for the control. The control has its size already.
+void setCaption(Label* label, const QString& text, const QFont& font);
+void setCaption(Button* button, const QString& text, const QFont& font);
+
 // A rectangle outline whose border width can change; it takes no pointer events.
 class FrameShape final : public QWidget {
  public:
@@ -101,25 +110,41 @@ class WidgetVisibility final : public Visibility {
   QWidget* widget_;
 };
 
+// A one-line display that shows every text the program writes from its start and in full: the
+// edit's own font where the text fits, a smaller size of it where it does not.
 class LineEditText final : public TextControl {
  public:
-  explicit LineEditText(QLineEdit* edit = nullptr) : edit_(edit) {}
+  explicit LineEditText(QLineEdit* edit = nullptr)
+      : edit_(edit), font_(edit != nullptr ? edit->font() : QFont()) {}
   std::string Text() const override { return edit_->text().toStdString(); }
-  void SetText(const std::string& text) override { edit_->setText(QString::fromStdString(text)); }
+  void SetText(const std::string& text) override;
 
  private:
   QLineEdit* edit_;
+  QFont font_;
 };
 
+// Where a message box of frame size `frame` stands: centred on the first of `freeAreas` (screen
+// rectangles, best first) whose part on `screen` holds it whole, else on the first, and then moved
+// no more than it takes to lie wholly on `screen`.
+QRect messageBoxPlace(QSize frame, const std::vector<QRect>& freeAreas, const QRect& screen);
+// The width a line edit gives its text before it scrolls.
+int lineEditTextRoom(const QLineEdit& edit);
+
 // Application-modal, one OK button, no icon, the title as caption. However the learner dismisses
-// it (OK, Enter, Escape, the close box) it simply returns.
+// it (OK, Enter, Escape, the close box) it simply returns. Given the free areas of a widget (in the
+// widget's coordinates, best first: where it hides nothing the learner is looking at), it stands in
+// one of them; otherwise it is centred on its parent.
 class QtMessageBox final : public MessageBox {
  public:
-  explicit QtMessageBox(QWidget* parent) : parent_(parent) {}
+  explicit QtMessageBox(QWidget* parent, QWidget* over = nullptr, std::vector<QRect> freeAreas = {})
+      : parent_(parent), over_(over), freeAreas_(std::move(freeAreas)) {}
   void Show(std::string_view prompt, std::string_view title) override;
 
  private:
   QWidget* parent_;
+  QWidget* over_;
+  std::vector<QRect> freeAreas_;
 };
 
 }  // namespace ui
