@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <thread>
 #include <vector>
 
 #include "app/Form2.h"
@@ -10,6 +9,7 @@
 #include "app/PanelToggle.h"
 #include "app/Windows.h"
 #include "films/View.h"
+#include "ui/qt/CloseRequests.h"
 #include "ui/qt/Fonts.h"
 
 using layout::captionButton;
@@ -145,8 +145,9 @@ Form3::Form3(Windows& windows)
   explanationVisibility_ = {ui::WidgetVisibility(Text18), ui::WidgetVisibility(Text19),
                             ui::WidgetVisibility(Text20)};
   messageBox = std::make_unique<ui::QtMessageBox>(this, Picture1, coatingFreeAreas(Picture1));
-  // Long enough that the climb of the reflected wave can be followed frame by frame.
-  framePause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); };
+  // Long enough that the climb of the reflected wave can be followed frame by frame; a close
+  // request still gets through.
+  framePause = [] { ui::waitHoldingInput(std::chrono::milliseconds(100)); };
   picture2Visibility_ = ui::WidgetVisibility(Picture2);
   picture5Visibility_ = ui::WidgetVisibility(Picture5);
   picture6Visibility_ = ui::WidgetVisibility(Picture6);
@@ -219,6 +220,7 @@ void Form3::Command11_Click() {
                             explanationVisibility_[0],
                             explanationVisibility_[1],
                             explanationVisibility_[2],
-                            framePause};
+                            framePause,
+                            [this] { return windows_.ending(); }};
   films::CoatingModelAnimation(model);
 }

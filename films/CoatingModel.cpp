@@ -209,8 +209,12 @@ constexpr Message Box3{" Две отраженных волны одноврем
 constexpr Message Box4{" По закону сохранения энергии ...", "Дальше."};
 constexpr Message Box5{"", " Все!"};
 
-void show(ui::MessageBox& messageBox, const Message& message) {
-  messageBox.Show(message.prompt, message.title);
+bool stopped(const CoatingModel& model) { return model.stopRequested && model.stopRequested(); }
+
+// False when the program is ending and the run must stop.
+bool show(const CoatingModel& model, const Message& message) {
+  model.messageBox.Show(message.prompt, message.title);
+  return !stopped(model);
 }
 
 }  // namespace
@@ -227,19 +231,19 @@ void CoatingModelAnimation(CoatingModel& model) {
 
   // Each stroke ends with a refresh, so the canvas is on the screen before every box.
   drawStroke(canvas, W1);
-  show(model.messageBox, Box1);
+  if (!show(model, Box1)) return;
   model.text18.SetVisible(true);
 
   drawStroke(canvas, W2);
   drawStroke(canvas, W3);
-  show(model.messageBox, Box2);
+  if (!show(model, Box2)) return;
   model.text18.SetVisible(false);
   model.text19.SetVisible(true);
 
   drawStroke(canvas, W4);
   drawStroke(canvas, W5);
   drawStroke(canvas, W6);
-  show(model.messageBox, Box3);
+  if (!show(model, Box3)) return;
 
   drawStroke(canvas, E1);
   drawStroke(canvas, E2);
@@ -254,17 +258,18 @@ void CoatingModelAnimation(CoatingModel& model) {
     drawStroke(canvas, {Phase::Moving, centre, FilmFront, FilmBack, FilmColor}, FrameRise);
     drawStroke(canvas, {Phase::Moving, centre, WaveStart, FilmBack, ReflectedColor});
     if (model.framePause) model.framePause();
+    if (stopped(model)) return;
   }
 
   drawStroke(canvas, E3);
   drawStroke(canvas, E4);
   drawStroke(canvas, F2);
-  show(model.messageBox, Box4);
+  if (!show(model, Box4)) return;
   model.text19.SetVisible(false);
   model.text20.SetVisible(true);
 
   drawStroke(canvas, W7);
-  show(model.messageBox, Box5);
+  if (!show(model, Box5)) return;
   model.text20.SetVisible(false);
 }
 

@@ -29,9 +29,13 @@ struct CoatingModel {
   // Called at the end of each of the ten frames, so that the climb of the reflected wave can be
   // followed by eye; may be empty.
   std::function<void()> framePause;
+  // Asked after each message box and each frame: true once the program is ending, and the run
+  // then stops at once, drawing nothing more. May be empty.
+  std::function<bool()> stopRequested = {};
 };
 
-// The whole scripted model, paced by five message boxes; returns after the last one.
+// The whole scripted model, paced by five message boxes; returns after the last one, or as soon
+// as a stop is requested.
 void CoatingModelAnimation(CoatingModel& model);
 
 }  // namespace films
