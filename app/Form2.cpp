@@ -129,61 +129,26 @@ void Form2::Command9_Click() { togglePanel(coherentTheoryClicks, picture8Visibil
 void Form2::Command12_Click() { togglePanel(youngTheoryClicks, picture9Visibility_); }
 void Form2::Command13_Click() { togglePanel(wavelengthClicks, picture10Visibility_); }
 
-void Form2::Command10_Click() {
-  young::nextLight(doubleSlit, Picture1->canvas());
-  Picture1->update();
-}
-void Form2::Command11_Click() {
-  young::previousLight(doubleSlit, Picture1->canvas());
-  Picture1->update();
-}
+void Form2::Command10_Click() { young::nextLight(doubleSlit, Picture1->canvas()); }
+void Form2::Command11_Click() { young::previousLight(doubleSlit, Picture1->canvas()); }
 
 // Wave-number buttons: the down triangle shortens the wave, the up triangle lengthens it.
-void Form2::Command1_Click() {
-  coherent::stepWaveNumber(waves, Picture1->canvas(), Wave::One, +1);
-  Picture1->update();
-}
-void Form2::Command5_Click() {
-  coherent::stepWaveNumber(waves, Picture1->canvas(), Wave::One, -1);
-  Picture1->update();
-}
+void Form2::Command1_Click() { coherent::stepWaveNumber(waves, Picture1->canvas(), Wave::One, +1); }
+void Form2::Command5_Click() { coherent::stepWaveNumber(waves, Picture1->canvas(), Wave::One, -1); }
 void Form2::Command21_Click() {
   coherent::stepWaveNumber(waves, Picture1->canvas(), Wave::Two, +1);
-  Picture1->update();
 }
 void Form2::Command22_Click() {
   coherent::stepWaveNumber(waves, Picture1->canvas(), Wave::Two, -1);
-  Picture1->update();
 }
 
 // Phase buttons: the down triangle raises the phase.
-void Form2::Command6_Click() {
-  coherent::stepPhase(waves, Picture1->canvas(), Wave::One, +1);
-  Picture1->update();
-}
-void Form2::Command7_Click() {
-  coherent::stepPhase(waves, Picture1->canvas(), Wave::One, -1);
-  Picture1->update();
-}
-void Form2::Command23_Click() {
-  coherent::stepPhase(waves, Picture1->canvas(), Wave::Two, +1);
-  Picture1->update();
-}
-void Form2::Command24_Click() {
-  coherent::stepPhase(waves, Picture1->canvas(), Wave::Two, -1);
-  Picture1->update();
-}
+void Form2::Command6_Click() { coherent::stepPhase(waves, Picture1->canvas(), Wave::One, +1); }
+void Form2::Command7_Click() { coherent::stepPhase(waves, Picture1->canvas(), Wave::One, -1); }
+void Form2::Command23_Click() { coherent::stepPhase(waves, Picture1->canvas(), Wave::Two, +1); }
+void Form2::Command24_Click() { coherent::stepPhase(waves, Picture1->canvas(), Wave::Two, -1); }
 
-void Form2::Command3_Click() {
-  coherent::stepVerticalOffset(waves, Picture1->canvas(), -1);
-  Picture1->update();
-}
-void Form2::Command4_Click() {
-  coherent::stepVerticalOffset(waves, Picture1->canvas(), +1);
-  Picture1->update();
-}
+void Form2::Command3_Click() { coherent::stepVerticalOffset(waves, Picture1->canvas(), -1); }
+void Form2::Command4_Click() { coherent::stepVerticalOffset(waves, Picture1->canvas(), +1); }
 
-void Form2::Picture1_MouseMove() {
-  coherent::hoverRedraw(waves, Picture1->canvas());
-  Picture1->update();
-}
+void Form2::Picture1_MouseMove() { coherent::hoverRedraw(waves, Picture1->canvas()); }

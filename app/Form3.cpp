@@ -206,19 +206,14 @@ void Form3::Command24_Click() { stepSlideForward(slideShow); }
 void Form3::Command21_Click() {
   hideSlides();
   films::moveObservationPoint(wedge, Picture1->canvas(), +1);
-  Picture1->update();
 }
 
 void Form3::Command22_Click() {
   hideSlides();
   films::moveObservationPoint(wedge, Picture1->canvas(), -1);
-  Picture1->update();
 }
 
-void Form3::Picture1_MouseMove() {
-  films::hoverRedraw(wedge, Picture1->canvas());
-  Picture1->update();
-}
+void Form3::Picture1_MouseMove() { films::hoverRedraw(wedge, Picture1->canvas()); }
 
 void Form3::Command11_Click() {
   hideSlides();

@@ -11,11 +11,15 @@ CanvasView::CanvasView(int width, int height, QWidget* parent)
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
-  // Drawing from inside a long handler must reach the screen at once.
+  // Every drawing reaches the screen when its event ends; one repaint covers all of its
+  // primitives. Drawing from inside a long handler is put there at once by Refresh.
+  canvas_.setChangeHandler([this] { update(); });
   canvas_.setRefreshHandler([this] { repaint(); });
 }
 
 void CanvasView::paintEvent(QPaintEvent* event) {
+  // Qt paints the whole of what was queued in one go, so this paint shows the latest drawing.
+  canvas_.changeShown();
   QPainter painter(this);
   painter.drawImage(event->rect(), canvas_.image(), event->rect());
   // The thin border every picture box has, drawn over the edge pixels of the image.

@@ -8,7 +8,8 @@
 namespace ui {
 
 // Shows a RasterCanvas and reports every pointer movement over the part of it that no sibling
-// covers. The drawing survives being covered, because the image is the canvas itself.
+// covers. The drawing survives being covered, because the image is the canvas itself. Whatever is
+// drawn on the canvas puts itself on the screen: nobody else needs to ask for a repaint.
 class CanvasView final : public QWidget {
  public:
   CanvasView(int width, int height, QWidget* parent = nullptr);

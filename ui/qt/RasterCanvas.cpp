@@ -129,6 +129,7 @@ void RasterCanvas::PSet(float x, float y, Rgb color) {
   // A point off the canvas, or not a number, fails these tests; on the canvas truncation is floor.
   if (px >= 0.0f && py >= 0.0f && px < pointWidth_ && py < pointHeight_) {
     row(static_cast<int>(py))[static_cast<int>(px)] = packed(color);
+    drew();
   } else if (!std::isfinite(x) || !std::isfinite(y)) {
     ++nonFiniteCalls_;
   }
@@ -163,6 +164,7 @@ void RasterCanvas::PSetPoints(std::span<const Point> points, Rgb color) {
   }
 #endif
   for (; i < points.size(); ++i) PSet(points[i].x, points[i].y, color);
+  drew();
 }
 
 void RasterCanvas::fillRow(int y, int from, int to, unsigned rgb) {
@@ -193,9 +195,11 @@ void RasterCanvas::FilledBox(float x1, float y1, float x2, float y2, Rgb color) 
   const unsigned rgb = packed(color);
   if (left == 0 && right == width_ - 1 && stride_ == width_ * qsizetype(sizeof(unsigned))) {
     fillRow(top, 0, width_ * (bottom - top + 1) - 1, rgb);  // rows lie end to end
+    drew();
     return;
   }
   for (int y = top; y <= bottom; ++y) fillRow(y, left, right, rgb);
+  drew();
 }
 
 void RasterCanvas::Line(float x1, float y1, float x2, float y2, Rgb color) {
@@ -239,6 +243,7 @@ void RasterCanvas::Line(float x1, float y1, float x2, float y2, Rgb color) {
   const unsigned rgb = packed(color);
   if (y == yEnd) {
     fillRow(y, std::min(x, xEnd), std::max(x, xEnd), rgb);
+    drew();
     return;
   }
   // Bresenham, walking a pointer through the image.
@@ -265,6 +270,7 @@ void RasterCanvas::Line(float x1, float y1, float x2, float y2, Rgb color) {
       pixel += stepY;
     }
   }
+  drew();
 }
 
 void RasterCanvas::Circle(float x, float y, float radius, Rgb color, std::optional<float> aspect) {
@@ -286,9 +292,11 @@ void RasterCanvas::Circle(float x, float y, float radius, Rgb color, std::option
   const unsigned inside = packed(fillColor_);
   const bool fill = fillStyle_ == FillStyle::Solid;
   if (rx + 0.5 <= kStampReach && ry + 0.5 <= kStampReach) {
-    const int ix = pixelIndex(cx, width_);
-    const int iy = pixelIndex(cy, height_);
+    if (stampOffCanvas(cx, cy)) return;
+    const int ix = stampIndex(cx);
+    const int iy = stampIndex(cy);
     drawStamp(stampIn(stampSet(rx, ry), cx - ix, cy - iy), ix, iy, line, fill ? &inside : nullptr);
+    drew();
     return;
   }
   // Large circles (and ones far off the canvas) are clipped row by row.
@@ -306,6 +314,7 @@ void RasterCanvas::Circle(float x, float y, float radius, Rgb color, std::option
                         }
                       }
                     });
+  drew();
 }
 
 // A small circle's pixels depend only on its half-axes and on where its centre falls within a
@@ -328,10 +337,12 @@ void RasterCanvas::Circles(std::span<const Point> centres, float radius, Rgb col
     }
     const double cx = toPixelX(c.x);
     const double cy = toPixelY(c.y);
-    const int ix = pixelIndex(cx, width_);
-    const int iy = pixelIndex(cy, height_);
+    if (stampOffCanvas(cx, cy)) continue;
+    const int ix = stampIndex(cx);
+    const int iy = stampIndex(cy);
     drawStamp(stampIn(set, cx - ix, cy - iy), ix, iy, line, fill);
   }
+  drew();
 }
 
 RasterCanvas::StampSet& RasterCanvas::stampSet(double rx, double ry) {
@@ -359,8 +370,6 @@ RasterCanvas::StampSet& RasterCanvas::stampSet(double rx, double ry) {
 const RasterCanvas::Stamp& RasterCanvas::stampIn(StampSet& set, double fracX, double fracY) {
   const double rx = set.rx;
   const double ry = set.ry;
-  // Off the canvas the centre is clamped and its fraction means nothing; the stamp is clipped
-  // anyway.
   const int fx = std::clamp(static_cast<int>(fracX * kSubPixels), 0, kSubPixels - 1);
   const int fy = std::clamp(static_cast<int>(fracY * kSubPixels), 0, kSubPixels - 1);
   Stamp& stamp = set.stamps[static_cast<std::size_t>(fy * kSubPixels + fx)];
@@ -396,6 +405,11 @@ void RasterCanvas::drawStamp(const Stamp& stamp, int x, int y, unsigned line,
   if (inside != nullptr) {
     for (const auto& p : stamp.inside) setPixel(x + p.dx, y + p.dy, *inside);
   }
+}
+
+void RasterCanvas::reportChange() {
+  changePending_ = true;
+  if (changed_) changed_();
 }
 
 void RasterCanvas::Refresh() {

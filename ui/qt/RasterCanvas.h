@@ -23,6 +23,11 @@ class RasterCanvas final : public Canvas {
 
   // Called by Refresh; the view that shows the canvas repaints itself there.
   void setRefreshHandler(std::function<void()> handler) { refresh_ = std::move(handler); }
+  // Called by the first drawing after the picture was last put on the screen, so that the view
+  // queues one repaint however many primitives a handler draws.
+  void setChangeHandler(std::function<void()> handler) { changed_ = std::move(handler); }
+  // The view has put the picture on the screen; the next drawing reports a change again.
+  void changeShown() { changePending_ = false; }
 
   void Scale(float x1, float y1, float x2, float y2) override;
   void Line(float x1, float y1, float x2, float y2, Rgb color) override;
@@ -45,6 +50,11 @@ class RasterCanvas final : public Canvas {
  private:
   double toPixelX(float x) const { return (static_cast<double>(x) - originX_) * scaleX_; }
   double toPixelY(float y) const { return (static_cast<double>(y) - originY_) * scaleY_; }
+  // After the pixels are written: a check before them would cost a small circle a tenth more.
+  void drew() {
+    if (!changePending_) reportChange();
+  }
+  void reportChange();
   void setPixel(int x, int y, unsigned rgb);
   bool finite(std::initializer_list<float> values);
   void fillRow(int y, int from, int to, unsigned rgb);
@@ -68,6 +78,17 @@ class RasterCanvas final : public Canvas {
     double ry = -1.0;
     std::array<Stamp, kSubPixels * kSubPixels> stamps;
   };
+  // A stamp whose centre lies farther off the canvas than its reach leaves no pixel on it. Moved
+  // to the edge instead, it would leave some.
+  bool stampOffCanvas(double cx, double cy) const {
+    return !(cx >= -kStampReach && cy >= -kStampReach && cx <= width_ + kStampReach &&
+             cy <= height_ + kStampReach);
+  }
+  // The pixel that holds a stamp's centre, for a centre that is not off the canvas.
+  static int stampIndex(double p) {
+    constexpr int bias = static_cast<int>(kStampReach) + 2;  // truncation is floor from here on
+    return static_cast<int>(p + bias) - bias;
+  }
   StampSet& stampSet(double rx, double ry);
   const Stamp& stampIn(StampSet& set, double fracX, double fracY);
   void drawStamp(const Stamp& stamp, int x, int y, unsigned line, const unsigned* inside);
@@ -100,6 +121,8 @@ class RasterCanvas final : public Canvas {
   std::size_t nextStampSet_ = 0;
   std::size_t lastStampSet_ = 0;
   std::size_t nonFiniteCalls_ = 0;
+  std::function<void()> changed_;
+  bool changePending_ = false;
 };
 
 }  // namespace ui
