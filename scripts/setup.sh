@@ -6,7 +6,8 @@ set -euo pipefail
 if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
 
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-liberation2 fonts-dejavu-core xvfb xauth libx11-dev libxcb1-dev libxtst-dev locales)
+          fonts-liberation2 fonts-dejavu-core xvfb xauth libx11-dev libxcb1-dev libxtst-dev locales
+          clang-format)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
