@@ -11,24 +11,17 @@
 // Prints the rate of closes that ended the program, and the state and findings of every try
 // that did not. Exits 1 if any try failed or could not reach its state.
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
-#include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <set>
@@ -37,9 +30,16 @@
 #include <thread>
 #include <vector>
 
+#include "XSession.h"
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using xcheck::Clock;
+using xcheck::describe;
+using xcheck::Program;
+using xcheck::Rgb;
+using xcheck::TopLevel;
+using xcheck::XSession;
 using namespace std::chrono_literals;
 
 constexpr auto MapTimeout = 10s;     // a window must be mapped within this
@@ -56,10 +56,6 @@ constexpr Size TitleSize{719, 589};
 constexpr Size LabSize{727, 615};
 constexpr Size FilmSize{753, 642};
 
-struct Rgb {
-  int red = 0, green = 0, blue = 0;
-  bool operator==(const Rgb&) const = default;
-};
 constexpr Rgb Blue{0, 0, 255};
 constexpr Rgb Orange{255, 128, 0};
 
@@ -84,98 +80,7 @@ constexpr Spot FilmSlideForward{152, 592};
 constexpr Spot FilmModel{604, 532};
 constexpr Spot FilmWedgeLeft{24, 560};
 
-struct TopLevel {
-  Window id = 0;
-  int x = 0, y = 0, width = 0, height = 0;
-  bool viewable = false;
-  bool overrideRedirect = false;
-  long pid = -1;  // _NET_WM_PID, -1 when the window does not say
-  Size size() const { return {width, height}; }
-};
-
-int ignoreXErrors(Display*, XErrorEvent*) { return 0; }
-
-std::string describe(const TopLevel& t) {
-  std::ostringstream out;
-  out << "window 0x" << std::hex << t.id << std::dec << " at (" << t.x << ", " << t.y << "), "
-      << t.width << " x " << t.height << (t.viewable ? ", mapped" : ", not mapped")
-      << (t.overrideRedirect ? ", override-redirect" : "");
-  if (t.pid >= 0) out << ", pid " << t.pid;
-  return out.str();
-}
-
-volatile sig_atomic_t runningGroup = 0;
-
-// Stopped from outside (the driver's clean-up, a time-out): take the program down with us.
-extern "C" void stopProgram(int signal) {
-  if (runningGroup > 0) kill(-static_cast<pid_t>(runningGroup), SIGKILL);
-  _exit(128 + signal);
-}
-
-// The program in a process group of its own, so that every process it might leave is seen.
-class Program {
- public:
-  explicit Program(const std::string& path) {
-    pid_ = fork();
-    if (pid_ == 0) {
-      setpgid(0, 0);
-      execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
-      std::perror(("close_stress: cannot start " + path).c_str());
-      _exit(127);
-    }
-    if (pid_ > 0) {
-      setpgid(pid_, pid_);  // also here, so that the group exists before either side goes on
-      runningGroup = pid_;
-    }
-  }
-  ~Program() {
-    killAll();
-    runningGroup = 0;
-  }
-  Program(const Program&) = delete;
-  Program& operator=(const Program&) = delete;
-
-  pid_t pid() const { return pid_; }
-  bool started() const { return pid_ > 0; }
-
-  bool running() {
-    if (pid_ <= 0 || status_) return false;
-    int status = 0;
-    if (waitpid(pid_, &status, WNOHANG) == pid_) status_ = status;
-    return !status_;
-  }
-  // Any process of the group still alive, the program itself included.
-  bool groupAlive() const { return pid_ > 0 && (kill(-pid_, 0) == 0 || errno == EPERM); }
-
-  void killAll() {
-    if (pid_ <= 0) return;
-    kill(-pid_, SIGKILL);
-    if (!status_) {
-      int status = 0;
-      if (waitpid(pid_, &status, 0) == pid_) status_ = status;
-    }
-  }
-
-  std::string howItEnded() const {
-    if (!status_) return "still running";
-    std::ostringstream out;
-    if (WIFEXITED(*status_)) {
-      out << "exited with status " << WEXITSTATUS(*status_);
-    } else if (WIFSIGNALED(*status_)) {
-      out << "was killed by signal " << WTERMSIG(*status_);
-    } else {
-      out << "ended with wait status " << *status_;
-    }
-    return out.str();
-  }
-  bool exitedCleanly() const {
-    return status_ && WIFEXITED(*status_) && WEXITSTATUS(*status_) == 0;
-  }
-
- private:
-  pid_t pid_ = -1;
-  std::optional<int> status_;
-};
+Size sizeOf(const TopLevel& t) { return {t.width, t.height}; }
 
 // What went wrong in a try; the first problem ends it.
 struct Trouble {
@@ -184,38 +89,13 @@ struct Trouble {
 
 class Session {
  public:
-  Session(Display* display, Program& program, std::mt19937& random)
-      : display_(display), program_(program), random_(random) {
-    protocols_ = XInternAtom(display_, "WM_PROTOCOLS", False);
-    deleteWindow_ = XInternAtom(display_, "WM_DELETE_WINDOW", False);
-    pidAtom_ = XInternAtom(display_, "_NET_WM_PID", False);
-  }
+  Session(XSession& x, Program& program, std::mt19937& random)
+      : x_(x), program_(program), random_(random) {}
 
   std::mt19937& random() { return random_; }
   Program& program() { return program_; }
 
-  std::vector<TopLevel> topLevels() {
-    std::vector<TopLevel> found;
-    Window root = DefaultRootWindow(display_), parent = 0, *children = nullptr;
-    unsigned int count = 0;
-    if (XQueryTree(display_, root, &root, &parent, &children, &count) == 0) return found;
-    for (unsigned int i = 0; i < count; ++i) {
-      XWindowAttributes a;
-      if (XGetWindowAttributes(display_, children[i], &a) == 0) continue;  // gone meanwhile
-      TopLevel t;
-      t.id = children[i];
-      t.x = a.x;
-      t.y = a.y;
-      t.width = a.width;
-      t.height = a.height;
-      t.viewable = a.map_state == IsViewable;
-      t.overrideRedirect = a.override_redirect != 0;
-      t.pid = windowPid(children[i]);
-      found.push_back(t);
-    }
-    if (children != nullptr) XFree(children);
-    return found;
-  }
+  std::vector<TopLevel> topLevels() { return x_.topLevels(); }
 
   // The program's mapped windows.
   std::vector<TopLevel> ours() {
@@ -226,11 +106,7 @@ class Session {
     return mine;
   }
 
-  std::string oursText() {
-    std::string text;
-    for (const TopLevel& t : ours()) text += "\n      " + describe(t);
-    return text.empty() ? std::string(" none") : text;
-  }
+  std::string oursText() { return xcheck::describeAll(ours(), "      "); }
 
   // Waits for a mapped window of the program that `wanted` accepts and that was not mapped
   // before; every window seen so far counts as seen.
@@ -257,7 +133,7 @@ class Session {
   }
 
   TopLevel waitForForm(const std::string& what, Size size) {
-    return waitFor(what, [size](const TopLevel& t) { return t.size() == size; });
+    return waitFor(what, [size](const TopLevel& t) { return sizeOf(t) == size; });
   }
 
   // The windows mapped now count as seen; one unmapped now counts as new when it comes back.
@@ -290,12 +166,11 @@ class Session {
   }
 
   Rgb pixel(const TopLevel& w, Spot s) {
-    XImage* image = XGetImage(display_, DefaultRootWindow(display_), w.x + s.x, w.y + s.y, 1, 1,
+    Display* display = x_.display();
+    XImage* image = XGetImage(display, DefaultRootWindow(display), w.x + s.x, w.y + s.y, 1, 1,
                               AllPlanes, ZPixmap);
     if (image == nullptr) return {-1, -1, -1};
-    const unsigned long p = XGetPixel(image, 0, 0);
-    const Rgb c{component(p, image->red_mask), component(p, image->green_mask),
-                component(p, image->blue_mask)};
+    const Rgb c = xcheck::colourAt(image, 0, 0);
     XDestroyImage(image);
     return c;
   }
@@ -304,8 +179,9 @@ class Session {
   std::vector<unsigned long> grab(const TopLevel& w, Spot from, Spot to) {
     std::vector<unsigned long> pixels;
     const int width = to.x - from.x, height = to.y - from.y;
+    Display* display = x_.display();
     XImage* image =
-        XGetImage(display_, DefaultRootWindow(display_), w.x + from.x, w.y + from.y,
+        XGetImage(display, DefaultRootWindow(display), w.x + from.x, w.y + from.y,
                   static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes, ZPixmap);
     if (image == nullptr) return pixels;
     pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
@@ -328,88 +204,23 @@ class Session {
     }
   }
 
-  void move(const TopLevel& w, Spot s, bool sync = true) {
-    XTestFakeMotionEvent(display_, DefaultScreen(display_), w.x + s.x, w.y + s.y, CurrentTime);
-    if (sync) XSync(display_, False);
-  }
-
-  void click(const TopLevel& w, Spot s) {
-    move(w, s, false);
-    XTestFakeButtonEvent(display_, 1, True, CurrentTime);
-    XTestFakeButtonEvent(display_, 1, False, CurrentTime);
-    XSync(display_, False);
-  }
-
-  void press(KeySym key) {
-    const KeyCode code = XKeysymToKeycode(display_, key);
-    XTestFakeKeyEvent(display_, code, True, CurrentTime);
-    XTestFakeKeyEvent(display_, code, False, CurrentTime);
-    XSync(display_, False);
-  }
-
-  void flush() { XFlush(display_); }
+  void move(const TopLevel& w, Spot s, bool sync = true) { x_.move(w.x + s.x, w.y + s.y, sync); }
+  void click(const TopLevel& w, Spot s) { x_.click(w.x + s.x, w.y + s.y); }
+  void press(KeySym key) { x_.press(key); }
+  void flush() { x_.flush(); }
 
   void pause(std::chrono::milliseconds d) { std::this_thread::sleep_for(d); }
   void pauseUpTo(int ms) {
     pause(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, ms)(random_)));
   }
 
-  bool offersDelete(const TopLevel& w) {
-    Atom* list = nullptr;
-    int n = 0;
-    bool offered = false;
-    if (XGetWMProtocols(display_, w.id, &list, &n) != 0) {
-      offered = std::find(list, list + n, deleteWindow_) != list + n;
-      XFree(list);
-    }
-    return offered;
-  }
-
-  // A close request as a window manager sends it.
-  void sendClose(const TopLevel& w) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = w.id;
-    event.xclient.message_type = protocols_;
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(deleteWindow_);
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display_, w.id, False, NoEventMask, &event);
-    XSync(display_, False);
-  }
+  bool offersDelete(const TopLevel& w) { return x_.offersDelete(w.id); }
+  void sendClose(const TopLevel& w) { x_.sendClose(w.id); }
 
  private:
-  long windowPid(Window window) {
-    Atom type = 0;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char* data = nullptr;
-    long pid = -1;
-    if (XGetWindowProperty(display_, window, pidAtom_, 0, 1, False, XA_CARDINAL, &type, &format,
-                           &items, &after, &data) == Success &&
-        data != nullptr) {
-      if (type == XA_CARDINAL && format == 32 && items == 1) {
-        pid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
-      }
-    }
-    if (data != nullptr) XFree(data);
-    return pid;
-  }
-
-  // Scales a masked component to 0..255 whatever the visual's depth.
-  static int component(unsigned long pixel, unsigned long mask) {
-    if (mask == 0) return 0;
-    int shift = 0;
-    while (((mask >> shift) & 1UL) == 0) ++shift;
-    const unsigned long max = mask >> shift;
-    const unsigned long value = (pixel & mask) >> shift;
-    return static_cast<int>(value * 255UL / max);
-  }
-
-  Display* display_;
+  XSession& x_;
   Program& program_;
   std::mt19937& random_;
-  Atom protocols_ = 0, deleteWindow_ = 0, pidAtom_ = 0;
   std::set<Window> seen_;
 };
 
@@ -457,8 +268,8 @@ TopLevel openFilm(Session& s, bool painted = true) {
 
 bool isTooltip(const TopLevel& t) { return t.overrideRedirect && t.height < 60; }
 bool isBox(const TopLevel& t) {
-  return !t.overrideRedirect && t.size() != TitleSize && t.size() != LabSize &&
-         t.size() != FilmSize;
+  return !t.overrideRedirect && sizeOf(t) != TitleSize && sizeOf(t) != LabSize &&
+         sizeOf(t) != FilmSize;
 }
 
 TopLevel restForTooltip(Session& s, const TopLevel& w, Spot button) {
@@ -664,15 +475,14 @@ struct Outcome {
   std::string text;
 };
 
-Outcome tryOnce(Display* display, const std::string& path, const State& state,
-                std::mt19937& random) {
+Outcome tryOnce(XSession& x, const std::string& path, const State& state, std::mt19937& random) {
   Outcome outcome;
-  Program program(path);
+  Program program(path, "close_stress");
   if (!program.started()) {
     outcome.text = "cannot fork";
     return outcome;
   }
-  Session s(display, program, random);
+  Session s(x, program, random);
   s.remember();
   Target target;
   try {
@@ -782,21 +592,8 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  Display* display = XOpenDisplay(nullptr);
-  if (display == nullptr) {
-    std::cout << "close_stress: FAIL  cannot open display \""
-              << (std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "") << "\"\n";
-    return 1;
-  }
-  // Windows may vanish between listing and looking at them; that is not an error here.
-  XSetErrorHandler(ignoreXErrors);
-  int eventBase = 0, errorBase = 0, major = 0, minor = 0;
-  if (!XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor)) {
-    std::cout << "close_stress: FAIL  the X server has no XTEST extension\n";
-    XCloseDisplay(display);
-    return 1;
-  }
-  for (int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, stopProgram);
+  std::unique_ptr<XSession> x = XSession::open("close_stress");
+  if (!x) return 1;
 
   std::cout << "close_stress: " << tries << " tries over " << chosen.size() << " states, seed "
             << seed << '\n';
@@ -811,7 +608,7 @@ int main(int argc, char** argv) {
   const auto start = Clock::now();
   for (int i = 0; i < tries; ++i) {
     const State& state = chosen[static_cast<std::size_t>(i) % chosen.size()];
-    const Outcome outcome = tryOnce(display, program, state, random);
+    const Outcome outcome = tryOnce(*x, program, state, random);
     Tally& t = tally[state.name];
     ++t.tries;
     if (outcome.passed) {
@@ -833,7 +630,7 @@ int main(int argc, char** argv) {
       std::cout << "close_stress: FAIL  " << failures.back() << '\n' << std::flush;
     }
   }
-  XCloseDisplay(display);
+  x.reset();
 
   const auto seconds = std::chrono::duration<double>(Clock::now() - start).count();
   std::cout << "close_stress: by state (ended / tries, slowest end in ms):\n";

@@ -9,20 +9,15 @@
 // Prints every finding; on a failure saves the screen of the failing step as a PPM file in
 // SCREENSHOT_DIR and exits 1.
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -30,9 +25,17 @@
 #include <thread>
 #include <vector>
 
+#include "XSession.h"
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using xcheck::Clock;
+using xcheck::describe;
+using xcheck::point;
+using xcheck::Program;
+using xcheck::Rgb;
+using xcheck::TopLevel;
+using xcheck::XSession;
 using namespace std::chrono_literals;
 
 constexpr auto MapTimeout = 10s;     // a window must be mapped within this
@@ -40,11 +43,6 @@ constexpr auto PaintTimeout = 3s;    // and show what it should within this afte
 constexpr auto ExitTimeout = 1s;     // the program must end within this after the close
 constexpr auto PollInterval = 20ms;  // between two looks at the window tree or the screen
 constexpr int CentreTolerance = 2;   // pixels off the exact centre that still count as centred
-
-struct Rgb {
-  int red = 0, green = 0, blue = 0;
-  bool operator==(const Rgb&) const = default;
-};
 
 constexpr Rgb Blue{0, 0, 255};
 constexpr Rgb Orange{255, 128, 0};
@@ -54,12 +52,6 @@ constexpr Rgb White{255, 255, 255};
 std::string str(Rgb c) {
   std::ostringstream out;
   out << '(' << c.red << ", " << c.green << ", " << c.blue << ')';
-  return out.str();
-}
-
-std::string point(int x, int y) {
-  std::ostringstream out;
-  out << '(' << x << ", " << y << ')';
   return out.str();
 }
 
@@ -108,12 +100,8 @@ class Screenshot {
     shot.pixels_.resize(static_cast<std::size_t>(shot.width_) *
                         static_cast<std::size_t>(shot.height_));
     for (int y = 0; y < shot.height_; ++y) {
-      for (int x = 0; x < shot.width_; ++x) {
-        const unsigned long p = XGetPixel(image, x, y);
-        shot.pixels_[shot.index(x, y)] = {component(p, image->red_mask),
-                                          component(p, image->green_mask),
-                                          component(p, image->blue_mask)};
-      }
+      for (int x = 0; x < shot.width_; ++x)
+        shot.pixels_[shot.index(x, y)] = xcheck::colourAt(image, x, y);
     }
     XDestroyImage(image);
     return shot;
@@ -145,16 +133,6 @@ class Screenshot {
   std::size_t index(int x, int y) const {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
            static_cast<std::size_t>(x);
-  }
-
-  // Scales a masked component to 0..255 whatever the visual's depth.
-  static int component(unsigned long pixel, unsigned long mask) {
-    if (mask == 0) return 0;
-    int shift = 0;
-    while (((mask >> shift) & 1UL) == 0) ++shift;
-    const unsigned long max = mask >> shift;
-    const unsigned long value = (pixel & mask) >> shift;
-    return static_cast<int>(value * 255UL / max);
   }
 
   int width_ = 0, height_ = 0;
@@ -220,154 +198,26 @@ struct WindowView {
   }
 };
 
-struct TopLevel {
-  Window id = 0;
-  int x = 0, y = 0, width = 0, height = 0;
-  bool viewable = false;
-  long pid = -1;  // _NET_WM_PID, -1 when the window does not say
-};
-
-int ignoreXErrors(Display*, XErrorEvent*) { return 0; }
-
-long windowPid(Display* display, Window window) {
-  const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
-  Atom type = 0;
-  int format = 0;
-  unsigned long items = 0, after = 0;
-  unsigned char* data = nullptr;
-  long pid = -1;
-  if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items,
-                         &after, &data) == Success &&
-      data != nullptr) {
-    if (type == XA_CARDINAL && format == 32 && items == 1) {
-      pid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
-    }
-  }
-  if (data != nullptr) XFree(data);
-  return pid;
-}
-
-// The root's children: with no window manager these are the programs' top-level windows.
-std::vector<TopLevel> topLevels(Display* display) {
-  std::vector<TopLevel> found;
-  Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
-  unsigned int count = 0;
-  if (XQueryTree(display, root, &root, &parent, &children, &count) == 0) return found;
-  for (unsigned int i = 0; i < count; ++i) {
-    XWindowAttributes a;
-    if (XGetWindowAttributes(display, children[i], &a) == 0) continue;  // gone meanwhile
-    TopLevel t;
-    t.id = children[i];
-    Window child = 0;
-    XTranslateCoordinates(display, children[i], root, 0, 0, &t.x, &t.y, &child);
-    t.width = a.width;
-    t.height = a.height;
-    t.viewable = a.map_state == IsViewable;
-    t.pid = windowPid(display, children[i]);
-    found.push_back(t);
-  }
-  if (children != nullptr) XFree(children);
-  return found;
-}
-
-std::string describe(const TopLevel& t) {
-  std::ostringstream out;
-  out << "window 0x" << std::hex << t.id << std::dec << " at " << point(t.x, t.y) << ", " << t.width
-      << " x " << t.height << (t.viewable ? ", mapped" : ", not mapped");
-  if (t.pid >= 0) out << ", pid " << t.pid;
-  return out.str();
-}
-
-std::string describeAll(const std::vector<TopLevel>& all) {
-  std::string text;
-  for (const TopLevel& t : all) text += "\n    " + describe(t);
-  return text.empty() ? std::string(" none") : text;
-}
-
-volatile sig_atomic_t runningChild = 0;
-
-// Stopped from outside (the driver's clean-up, a time-out): take the program down with us.
-extern "C" void stopChild(int signal) {
-  if (runningChild > 0) kill(static_cast<pid_t>(runningChild), SIGKILL);
-  _exit(128 + signal);
-}
-
-// The program as a child process, so that its end can be timed; never left running behind us.
-class Program {
- public:
-  explicit Program(const std::string& path) {
-    pid_ = fork();
-    if (pid_ == 0) {
-      execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
-      std::perror(("display_check: cannot start " + path).c_str());
-      _exit(127);
-    }
-    if (pid_ > 0) {
-      runningChild = pid_;
-      for (int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, stopChild);
-    }
-  }
-  ~Program() {
-    if (running()) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-    runningChild = 0;
-  }
-  Program(const Program&) = delete;
-  Program& operator=(const Program&) = delete;
-
-  pid_t pid() const { return pid_; }
-  bool started() const { return pid_ > 0; }
-
-  bool running() {
-    if (pid_ <= 0 || status_) return false;
-    int status = 0;
-    if (waitpid(pid_, &status, WNOHANG) == pid_) status_ = status;
-    return !status_;
-  }
-
-  std::string howItEnded() const {
-    if (!status_) return "still running";
-    std::ostringstream out;
-    if (WIFEXITED(*status_)) {
-      out << "exited with status " << WEXITSTATUS(*status_);
-    } else if (WIFSIGNALED(*status_)) {
-      out << "killed by signal " << WTERMSIG(*status_);
-    } else {
-      out << "ended with wait status " << *status_;
-    }
-    return out.str();
-  }
-  bool exitedCleanly() const {
-    return status_ && WIFEXITED(*status_) && WEXITSTATUS(*status_) == 0;
-  }
-
- private:
-  pid_t pid_ = -1;
-  std::optional<int> status_;
-};
-
 class Check {
  public:
-  Check(Display* display, Program& program, std::string screenshotDir)
-      : display_(display), program_(program), dir_(std::move(screenshotDir)) {}
+  Check(XSession& x, Program& program, std::string screenshotDir)
+      : x_(x), program_(program), dir_(std::move(screenshotDir)) {}
 
   int run() {
-    const auto before = topLevels(display_);
+    const auto before = x_.topLevels();
     std::set<Window> existing;
     for (const TopLevel& t : before) existing.insert(t.id);
 
-    std::cout << "display_check: screen " << DisplayWidth(display_, DefaultScreen(display_))
-              << " x " << DisplayHeight(display_, DefaultScreen(display_)) << ", program pid "
-              << program_.pid() << '\n';
+    std::cout << "display_check: screen " << DisplayWidth(x_.display(), DefaultScreen(x_.display()))
+              << " x " << DisplayHeight(x_.display(), DefaultScreen(x_.display()))
+              << ", program pid " << program_.pid() << '\n';
 
     const auto title = waitForWindow("title window", existing);
     if (!title) return 1;
     if (!settle("title window", [&](const Screenshot& s) { return titleFindings(s, *title); }))
       return 1;
 
-    for (const TopLevel& t : topLevels(display_)) existing.insert(t.id);
+    for (const TopLevel& t : x_.topLevels()) existing.insert(t.id);
     pressOk(*title);
     const auto lab = waitForWindow("laboratory window", existing);
     if (!lab) return 1;
@@ -386,7 +236,7 @@ class Check {
     const auto deadline = Clock::now() + MapTimeout;
     std::vector<TopLevel> seen;
     for (;;) {
-      seen = topLevels(display_);
+      seen = x_.topLevels();
       std::vector<TopLevel> fresh;
       for (const TopLevel& t : seen) {
         if (t.viewable && ours(t) && !existing.contains(t.id)) fresh.push_back(t);
@@ -405,8 +255,8 @@ class Check {
     }
     std::cout << "display_check: FAIL  no new " << name << " of the program was mapped within "
               << std::chrono::duration_cast<std::chrono::seconds>(MapTimeout).count()
-              << " s; top-level windows:" << describeAll(seen) << '\n';
-    fail(name, Screenshot::grab(display_));
+              << " s; top-level windows:" << xcheck::describeAll(seen, "    ") << '\n';
+    fail(name, Screenshot::grab(x_.display()));
     return std::nullopt;
   }
 
@@ -416,7 +266,7 @@ class Check {
   bool settle(const std::string& name, Look look) {
     const auto deadline = Clock::now() + PaintTimeout;
     for (;;) {
-      const Screenshot shot = Screenshot::grab(display_);
+      const Screenshot shot = Screenshot::grab(x_.display());
       const Findings findings = look(shot);
       if (findings.passed() || Clock::now() > deadline || !program_.running()) {
         std::cout << "display_check: " << name << ":\n";
@@ -531,7 +381,7 @@ class Check {
     pixel(f, v, 723, 500, Orange, "background");
     pixel(f, v, 360, 240, White, "canvas");
     bool titleMapped = false;
-    for (const TopLevel& t : topLevels(display_)) {
+    for (const TopLevel& t : x_.topLevels()) {
       if (t.id == title.id) titleMapped = t.viewable;
     }
     f.add(!titleMapped, std::string("title window ") + (titleMapped ? "still mapped" : "unmapped"));
@@ -542,37 +392,17 @@ class Check {
     const int x = title.x + 352, y = title.y + 480;
     std::cout << "display_check: pressing the left button on \"ok\" at " << point(352, 480)
               << " (screen " << point(x, y) << ")\n";
-    XTestFakeMotionEvent(display_, DefaultScreen(display_), x, y, CurrentTime);
-    XTestFakeButtonEvent(display_, 1, True, CurrentTime);
-    XTestFakeButtonEvent(display_, 1, False, CurrentTime);
-    XSync(display_, False);
+    x_.click(x, y);
   }
 
   bool closeAndWaitForExit(const TopLevel& lab) {
-    const Atom protocols = XInternAtom(display_, "WM_PROTOCOLS", False);
-    const Atom deleteWindow = XInternAtom(display_, "WM_DELETE_WINDOW", False);
-    Atom* list = nullptr;
-    int n = 0;
-    bool offered = false;
-    if (XGetWMProtocols(display_, lab.id, &list, &n) != 0) {
-      offered = std::find(list, list + n, deleteWindow) != list + n;
-      XFree(list);
-    }
-    if (!offered) {
+    if (!x_.offersDelete(lab.id)) {
       std::cout << "display_check: FAIL  the laboratory window does not take WM_DELETE_WINDOW\n";
       return false;
     }
 
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = lab.id;
-    event.xclient.message_type = protocols;
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(deleteWindow);
-    event.xclient.data.l[1] = CurrentTime;
     const auto sent = Clock::now();
-    XSendEvent(display_, lab.id, False, NoEventMask, &event);
-    XSync(display_, False);
+    x_.sendClose(lab.id);
 
     while (program_.running() && Clock::now() - sent < ExitTimeout) {
       std::this_thread::sleep_for(5ms);
@@ -590,7 +420,7 @@ class Check {
     return clean;
   }
 
-  Display* display_;
+  XSession& x_;
   Program& program_;
   std::string dir_;
 };
@@ -602,31 +432,19 @@ int main(int argc, char** argv) {
     std::cerr << "usage: display_check PROGRAM SCREENSHOT_DIR\n";
     return 2;
   }
-  Display* display = XOpenDisplay(nullptr);
-  if (display == nullptr) {
-    std::cout << "display_check: FAIL  cannot open display \""
-              << (std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "") << "\"\n";
-    return 1;
-  }
-  // Windows may vanish between listing and looking at them; that is not an error here.
-  XSetErrorHandler(ignoreXErrors);
-  int eventBase = 0, errorBase = 0, major = 0, minor = 0;
-  if (!XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor)) {
-    std::cout << "display_check: FAIL  the X server has no XTEST extension\n";
-    XCloseDisplay(display);
-    return 1;
-  }
+  std::unique_ptr<XSession> x = XSession::open("display_check");
+  if (!x) return 1;
 
   int result = 1;
   {
-    Program program(argv[1]);
+    Program program(argv[1], "display_check");
     if (program.started()) {
-      result = Check(display, program, argv[2]).run();
+      result = Check(*x, program, argv[2]).run();
     } else {
       std::cout << "display_check: FAIL  cannot fork\n";
     }
   }
-  XCloseDisplay(display);
+  x.reset();
   std::cout << "display_check: " << (result == 0 ? "passed" : "FAILED") << '\n';
   return result;
 }
