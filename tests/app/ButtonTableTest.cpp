@@ -1,8 +1,6 @@
 // The buttons of the real windows, clicked as the learner clicks them, row by row from the tables
 // of what each button does: which fields change and to what (every other field stays), what the
 // canvas shows afterwards and that it is on the screen, and which clicks are refused.
-#include <QPaintEvent>
-#include <QScreen>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -13,6 +11,7 @@
 
 #include "films/WedgeFilm.h"
 #include "tests/app/WindowFixture.h"
+#include "tests/support/OnScreen.h"
 #include "ui/core/StateField.h"
 #include "ui/qt/RasterCanvas.h"
 #include "young/DoubleSlit.h"
@@ -112,27 +111,14 @@ double number(const Snapshot& s, const std::string& name) { return ui::readNumbe
 
 // ---- What reaches the screen.
 
-class PaintCounter : public QObject {
- public:
-  explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
+using support::PaintCounter;
 
 // Compares what the platform shows of the canvas with the canvas's image, on a grid of the pixels
 // that no other control covers, inside the view's border. Returns how many differ.
 int offScreenPixels(ui::CanvasView* view) {
   QWidget* window = view->window();
   const QPoint origin = view->mapTo(window, QPoint(0, 0));
-  const QImage shot =
-      window->screen()
-          ->grabWindow(window->winId(), origin.x(), origin.y(), view->width(), view->height())
-          .toImage();
+  const QImage shot = support::grabShown(*view, view->rect());
   if (shot.size() != view->size()) {
     ADD_FAILURE() << "the platform gave no picture of the canvas";
     return -1;

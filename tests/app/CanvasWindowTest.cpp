@@ -1,10 +1,10 @@
 // The canvases inside their windows: what reaches them, when they draw, and that what they draw
 // is on the screen at once.
-#include <QPaintEvent>
 #include <functional>
 
 #include "tests/app/WindowFixture.h"
 #include "tests/support/CanvasSizes.h"
+#include "tests/support/OnScreen.h"
 
 namespace {
 
@@ -16,17 +16,7 @@ const QRgb kWhite = qRgb(255, 255, 255);
 const QRgb kWaveGrey = qRgb(150, 150, 150);
 const QRgb kYoungBlue = qRgb(3, 3, 253);
 
-class PaintCounter : public QObject {
- public:
-  explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
+using support::PaintCounter;
 
 TEST_F(WindowTest, LaboratoryHoverDrawsTheFirstPictureUntilAWaveButtonIsClicked) {
   Form2& lab = openLaboratory();

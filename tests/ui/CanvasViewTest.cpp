@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QEvent>
-#include <QScreen>
 #include <QTest>
 #include <functional>
 #include <vector>
 
+#include "tests/support/OnScreen.h"
 #include "ui/qt/CanvasView.h"
 
 namespace {
@@ -17,23 +16,11 @@ using ui::CanvasView;
 using ui::Point;
 using ui::Rgb;
 
-class PaintCounter : public QObject {
- public:
-  explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
+using support::PaintCounter;
 
 // What the platform holds of the view's window at a pixel of the view: the screen, not the image.
 QRgb onScreen(CanvasView& view, QPoint pixel) {
-  QWidget* window = view.window();
-  const QPoint at = view.mapTo(window, pixel);
-  const QImage shot = window->screen()->grabWindow(window->winId(), at.x(), at.y(), 1, 1).toImage();
+  const QImage shot = support::grabShown(view, QRect(pixel, QSize(1, 1)));
   if (shot.isNull()) {
     ADD_FAILURE() << "the platform gave no picture of the window";
     return 0;
