@@ -1,12 +1,10 @@
 // The windows on a screen smaller than any of them.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
 #include "tests/app/WindowFixture.h"
-#include "ui/qt/Fonts.h"
 
 static void PrintTo(const QRect& r, std::ostream* out) {
   *out << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
@@ -38,21 +36,4 @@ TEST_F(WindowTest, OnlyTheFirstShowingPlacesAWindow) {
   EXPECT_EQ(form2().pos(), kScreen.topLeft() + QPoint(30, 20));
 }
 
-QtMessageHandler standardHandler = nullptr;
-
-// The offscreen platform cannot raise a window and says so on every showing.
-void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (message.startsWith(QLatin1String("This plugin does not support"))) return;
-  if (standardHandler != nullptr) standardHandler(type, context, message);
-}
-
 }  // namespace
-
-int main(int argc, char** argv) {
-  standardHandler = qInstallMessageHandler(quietHandler);
-  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SMALL_SCREEN_CONFIG);
-  QApplication app(argc, argv);
-  ui::installFontSubstitutes();
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

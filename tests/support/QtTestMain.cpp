@@ -1,4 +1,5 @@
-// main() for the window and raster tests: a QApplication on the offscreen platform.
+// main() for the window and raster tests: a QApplication on the offscreen platform, or on the
+// one INTERFERENCE_TEST_PLATFORM names.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,7 +20,12 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 
 int main(int argc, char** argv) {
   standardHandler = qInstallMessageHandler(quietHandler);
+#ifdef INTERFERENCE_TEST_PLATFORM
+  // Built for one screen, so it runs on that one whatever the environment says.
+  qputenv("QT_QPA_PLATFORM", INTERFERENCE_TEST_PLATFORM);
+#else
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
   QApplication app(argc, argv);
   ui::installFontSubstitutes();
   ::testing::InitGoogleTest(&argc, argv);
