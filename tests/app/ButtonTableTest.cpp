@@ -137,6 +137,46 @@ int offScreenPixels(ui::CanvasView* view) {
   return differ;
 }
 
+// Runs a row on its window: the steps before, then the act. Checks that the row's fields, and only
+// they, changed to its texts, and then, for a row that draws (`drawn`), that the canvas was
+// repainted and the screen shows its image, or else that it kept its picture and, unless a control
+// over it came or went, got no repaint. Gives the canvas's image from before the act and the
+// fields after it.
+template <typename Form, typename Row>
+void runRow(Form& form, const Row& row, bool drawn, const std::vector<Field<Form>>& fields,
+            const std::vector<Shown<Form>>& shown, QImage& picture, Snapshot& after) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  for (const auto& step : row.before) step(form);
+  QApplication::processEvents();
+  const Snapshot before = snapshot(form, fields, shown);
+  picture = form.Picture1->canvas().image().copy();
+  PaintCounter counter(form.Picture1);
+
+  row.act(form);
+  QApplication::processEvents();
+
+  Snapshot expected = before;
+  bool uncovers = false;  // a page or control over the canvas came or went, which repaints it
+  for (const auto& [name, text] : row.after) {
+    ASSERT_TRUE(expected.count(name)) << "no field " << name;
+    uncovers = uncovers || name.rfind("Picture", 0) == 0;
+    expected[name] = text;
+  }
+  after = snapshot(form, fields, shown);
+  for (const auto& [name, text] : expected) EXPECT_EQ(after.at(name), text) << name;
+
+  const QImage& image = form.Picture1->canvas().image();
+  if (!drawn) {
+    EXPECT_EQ(image, picture) << "the canvas was drawn on";
+    if (!uncovers) {
+      EXPECT_EQ(counter.paints, 0) << "a repaint without a drawing";
+    }
+    return;
+  }
+  EXPECT_GE(counter.paints, 1) << "the drawing did not reach the screen";
+  EXPECT_EQ(offScreenPixels(form.Picture1), 0) << "the screen does not show the canvas";
+}
+
 // ---- The laboratory window.
 
 enum class LabPicture {
@@ -535,37 +575,13 @@ class LabButtonTable : public WindowTest, public ::testing::WithParamInterface<L
 TEST_P(LabButtonTable, ChangesItsFieldsAndPutsItsPictureOnTheScreen) {
   const LabRow& row = GetParam();
   Form2& lab = openLaboratory();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&lab));
-  for (const LabAct& act : row.before) act(lab);
-  QApplication::processEvents();
-  const Snapshot before = snapshot(lab, kLabFields, kLabShown);
-  const QImage picture = lab.Picture1->canvas().image().copy();
-  PaintCounter counter(lab.Picture1);
-
-  row.act(lab);
-  QApplication::processEvents();
-
-  Snapshot expected = before;
-  bool uncovers = false;  // a page over the canvas came or went, which repaints it
-  for (const auto& [name, text] : row.after) {
-    ASSERT_TRUE(expected.count(name)) << "no field " << name;
-    uncovers = uncovers || name.rfind("Picture", 0) == 0;
-    expected[name] = text;
-  }
-  const Snapshot after = snapshot(lab, kLabFields, kLabShown);
-  for (const auto& [name, text] : expected) EXPECT_EQ(after.at(name), text) << name;
-
+  const bool drawn = row.picture != LabPicture::Nothing;
+  QImage picture;
+  Snapshot after;
+  ASSERT_NO_FATAL_FAILURE(runRow(lab, row, drawn, kLabFields, kLabShown, picture, after));
+  if (!drawn) return;
   const QImage& image = lab.Picture1->canvas().image();
-  if (row.picture == LabPicture::Nothing) {
-    EXPECT_EQ(image, picture) << "the canvas was drawn on";
-    if (!uncovers) {
-      EXPECT_EQ(counter.paints, 0) << "a repaint without a drawing";
-    }
-    return;
-  }
   EXPECT_NE(image, picture) << "nothing was drawn";
-  EXPECT_GE(counter.paints, 1) << "the drawing did not reach the screen";
-  EXPECT_EQ(offScreenPixels(lab.Picture1), 0) << "the screen does not show the canvas";
 
   const QRgb grey = qRgb(150, 150, 150);
   const LabMapping m{image.width(), image.height()};
@@ -775,36 +791,12 @@ class FilmButtonTable : public WindowTest, public ::testing::WithParamInterface<
 TEST_P(FilmButtonTable, ChangesItsFieldsAndPutsItsPictureOnTheScreen) {
   const FilmRow& row = GetParam();
   Form3& film = openThinFilm();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&film));
-  for (const FilmAct& act : row.before) act(film);
-  QApplication::processEvents();
-  const Snapshot before = snapshot(film, kFilmFields, kFilmShown);
-  const QImage picture = film.Picture1->canvas().image().copy();
-  PaintCounter counter(film.Picture1);
-
-  row.act(film);
-  QApplication::processEvents();
-
-  Snapshot expected = before;
-  bool uncovers = false;  // a control over the canvas came or went, which repaints it
-  for (const auto& [name, text] : row.after) {
-    ASSERT_TRUE(expected.count(name)) << "no field " << name;
-    uncovers = uncovers || name.rfind("Picture", 0) == 0;
-    expected[name] = text;
-  }
-  const Snapshot after = snapshot(film, kFilmFields, kFilmShown);
-  for (const auto& [name, text] : expected) EXPECT_EQ(after.at(name), text) << name;
-
+  const bool drawn = row.picture != FilmPicture::Nothing;
+  QImage picture;
+  Snapshot after;
+  ASSERT_NO_FATAL_FAILURE(runRow(film, row, drawn, kFilmFields, kFilmShown, picture, after));
+  if (!drawn) return;
   const QImage& image = film.Picture1->canvas().image();
-  if (row.picture == FilmPicture::Nothing) {
-    EXPECT_EQ(image, picture) << "the canvas was drawn on";
-    if (!uncovers) {
-      EXPECT_EQ(counter.paints, 0) << "a repaint without a drawing";
-    }
-    return;
-  }
-  EXPECT_GE(counter.paints, 1) << "the drawing did not reach the screen";
-  EXPECT_EQ(offScreenPixels(film.Picture1), 0) << "the screen does not show the canvas";
   ui::RasterCanvas expectedPicture(image.width(), image.height());
   films::WedgeFilmScene(expectedPicture, number(after, "markerX"), number(after, "sourceX"),
                         number(after, "bandStep"), row.picture == FilmPicture::Wedge ? 2.0 : 0.0);
