@@ -518,7 +518,9 @@ Outcome tryOnce(XSession& x, const std::string& path, const State& state, std::m
     for (const TopLevel& t : s.ours()) {
       const bool known = std::any_of(shownAfter.begin(), shownAfter.end(),
                                      [&](const TopLevel& n) { return n.id == t.id; });
-      if (!shownBefore.contains(t.id) && !known) shownAfter.push_back(t);
+      // A tooltip whose timer ran out as the close was on its way was due before the program
+      // took the close; it goes with the program. Any other window is the program going on.
+      if (!shownBefore.contains(t.id) && !known && !isTooltip(t)) shownAfter.push_back(t);
     }
     std::this_thread::sleep_for(PollInterval);
   }
